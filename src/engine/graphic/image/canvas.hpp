@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/graphic/image/image.hpp"
+#include "util/types.hpp"
+
+namespace graphic {
+/// The picture that each frame is drawn into. The host creates it before any scene runs.
+inline Unique<Image> canvas;
+} // namespace graphic

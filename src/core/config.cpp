@@ -1,0 +1,5 @@
+#include "core/config.hpp"
+
+#include <nlohmann/json.hpp>
+
+json kvt::config;

@@ -1,0 +1,4 @@
+#pragma once
+// For headers that only pass the canvas on.
+
+class Image;

@@ -1,0 +1,25 @@
+#include "core/keys.hpp"
+
+#include <algorithm>
+
+bool refresh_any_key_pressed() {
+  kvt::any_key_pressed = std::ranges::any_of(kvt::key_states, &Key_state::pressed);
+  return kvt::any_key_pressed;
+}
+
+void end_key_step() {
+  refresh_any_key_pressed();
+  for (auto& state : kvt::key_states)
+    state.was_pressed = state.pressed;
+}
+
+void release_all_keys() {
+  for (auto& state : kvt::key_states)
+    state.pressed = false;
+  kvt::any_key_pressed = false;
+}
+
+const Key_info* find_key_info(kvt::keycode key) {
+  const auto info = std::ranges::find(kvt::keys_info, key, &Key_info::key);
+  return info == kvt::keys_info.end() ? nullptr : &*info;
+}

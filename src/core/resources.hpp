@@ -1,0 +1,26 @@
+#pragma once
+// A resource is named by its '/'-separated path inside the archive, which is also its path below the
+// resource folder. Main thread only.
+
+#include "util/file/archive.hpp"
+#include "util/json-fwd.hpp"
+
+namespace kvt {
+
+/// Empty when the archive could not be opened.
+inline Unique<Archive> archive;
+
+} // namespace kvt
+
+/// Opens the archive that the settings name. A failure is logged and leaves `kvt::archive` empty.
+void init_archive();
+
+/// The resource from the archive or, failing that, from the resource folder.
+/// Throws `kvt::Error` when neither has it, and for a name that would lead out of the folder.
+File load_res(const Str& name);
+
+/// `load_res`, parsed. Throws `kvt::Error` for invalid JSON.
+json load_json_res(const Str& name);
+
+/// The names in the archive or, without one, in the resource folder (there always with the folders).
+Strs get_all_res_names(bool with_dirs);

@@ -1,0 +1,125 @@
+#include "util/file/file-io.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "util/error.hpp"
+#include "util/scope-exit.hpp"
+#include "util/str-util.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+File_handle open_file(const Str& name, const char* mode) {
+  kvt::require(!name.empty(), "file name is empty");
+  File_handle file(std::fopen(name.c_str(), mode));
+  kvt::require(file, "error while opening file \"{}\"", name);
+  return file;
+}
+
+} // namespace
+
+void File_writer::open(const Str& name) {
+  m_file = open_file(name, "wb");
+  std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
+}
+
+void File_writer::write(const void* data, std::uint64_t count) {
+  if (count == 0)
+    return;
+  kvt::require(m_file && !std::ferror(m_file.get()), "bad file for writing data");
+  kvt::require(data, "input data (dst) is null");
+  kvt::require(std::fwrite(data, 1, count, m_file.get()) == count, "bad file for writing data");
+}
+
+void File_writer::commit() {
+  const bool synced = m_file && !std::ferror(m_file.get()) && fsync(fileno(m_file.get())) == 0;
+  kvt::require(synced && std::fclose(m_file.release()) == 0, "bad file for writing data");
+}
+
+void File_reader::open(const Str& name) {
+  File_handle file = open_file(name, "rb");
+  struct stat status {};
+  kvt::require(fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode), "error while opening file \"{}\"",
+               name);
+  m_file = std::move(file);
+  m_size = static_cast<std::uint64_t>(status.st_size);
+  m_pos = 0;
+}
+
+void File_reader::require_good() const {
+  kvt::require(m_file && !std::ferror(m_file.get()) && !std::feof(m_file.get()), "bad file for reading data");
+}
+
+void File_reader::read(void* dst, std::uint64_t count) {
+  require_good();
+  kvt::require(dst, "bad output data (dst is null)");
+  kvt::require(count <= m_size - m_pos, "попытка прочитать данных из файла больше, чем есть ({}/{})", m_pos + count,
+               m_size);
+  kvt::require(std::fread(dst, 1, count, m_file.get()) == count, "bad file for reading data");
+  m_pos += count;
+}
+
+Bytes read_stream(File_reader& reader) {
+  reader.require_good();
+  std::rewind(reader.m_file.get());
+  reader.m_pos = 0;
+  Bytes bytes(reader.size());
+  if (!bytes.empty())
+    reader.read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+Bytes mem_from_file(const Str& name) {
+  File_reader reader;
+  reader.open(name);
+  return read_stream(reader);
+}
+
+void replace_file(const Str& name, const void* data, std::uint64_t count) {
+  kvt::require(!name.empty(), "file name is empty");
+  // A link stays a link: the file behind it is the one to replace.
+  std::error_code error;
+  const fs::path resolved = fs::canonical(name, error);
+  const Str target = error ? name : resolved.string();
+  // A rename would go through even where the player has made the file read-only.
+  kvt::require(error || access(target.c_str(), W_OK) == 0, "error while opening file \"{}\"", name);
+
+  // Named after the process, as two copies of the game may save at once.
+  const Str temporary = fmt::format("{}.{}.tmp", target, getpid());
+  const Scope_exit drop_leftover([&] { std::remove(temporary.c_str()); });
+  File_writer writer;
+  writer.open(temporary);
+  writer.write(data, count);
+  writer.commit();
+  kvt::require(std::rename(temporary.c_str(), target.c_str()) == 0, "error while opening file \"{}\"", name);
+}
+
+bool path_exists(const Str& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+Str get_ext(const Str& path) {
+  return fs::path(path).extension().string();
+}
+
+Str get_stem(const Str& path) {
+  return fs::path(path).stem().string();
+}
+
+Strs list_files_recursive(const Str& dir) {
+  Strs paths;
+  for (const auto& entry : fs::recursive_directory_iterator(dir, fs::directory_options::follow_directory_symlink))
+    paths.push_back(entry.path().string());
+  return paths;
+}
+
+void make_dir_if_not_exist(const Str& path) {
+  const fs::path dir = with_forward_slashes(path);
+  if (!fs::is_directory(dir))
+    fs::create_directory(dir);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Files and folders on disk. The readers and writers throw `kvt::Error`; the folder operations throw
+// `std::filesystem::filesystem_error`.
+
+#include <cstdio>
+
+#include "util/types.hpp"
+
+struct File_closer {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using File_handle = std::unique_ptr<std::FILE, File_closer>;
+
+/// Writes raw bytes. Nothing waits in a buffer, so a write that fails says so at once.
+class File_writer {
+public:
+  /// Creates the file or empties it.
+  void open(const Str& name);
+
+  void write(const void* data, std::uint64_t count);
+
+  /// Waits until the bytes are on the disk, then closes the file.
+  void commit();
+
+private:
+  File_handle m_file;
+};
+
+/// Reads raw bytes of a regular file.
+class File_reader {
+public:
+  void open(const Str& name);
+
+  /// Reads exactly `count` bytes.
+  void read(void* dst, std::uint64_t count);
+
+  /// The length of the file when it was opened.
+  std::uint64_t size() const { return m_size; }
+
+  /// How many bytes have been read.
+  std::uint64_t pos() const { return m_pos; }
+
+private:
+  friend Bytes read_stream(File_reader& reader);
+
+  void require_good() const;
+
+  File_handle m_file;
+  std::uint64_t m_size = 0;
+  std::uint64_t m_pos = 0;
+};
+
+/// The whole file from its first byte, whatever has been read before.
+Bytes read_stream(File_reader& reader);
+
+Bytes mem_from_file(const Str& name);
+
+/// Gives a file new content in one step: a full disk, a kill or a power cut leaves the old content or the new.
+void replace_file(const Str& name, const void* data, std::uint64_t count);
+
+/// False only when the path certainly names nothing.
+bool path_exists(const Str& path);
+
+/// The extension of the last component, with its dot.
+Str get_ext(const Str& path);
+
+/// The last component without its extension.
+Str get_stem(const Str& path);
+
+/// Every file and folder below `dir`, depth first, in the order of the file system.
+Strs list_files_recursive(const Str& dir);
+
+/// Creates the last folder of the path; its parent must exist. '\' counts as '/'.
+void make_dir_if_not_exist(const Str& path);

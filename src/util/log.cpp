@@ -1,0 +1,81 @@
+#include "util/log.hpp"
+
+#include <fmt/chrono.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "util/error.hpp"
+#include "util/str-util.hpp"
+
+namespace {
+
+constexpr std::array level_prefixes{"Info    | ", "Warning | ", "Debug   | ", "Error   | "};
+
+std::tm utc_now() {
+  return fmt::gmtime(std::time(nullptr));
+}
+
+/// The two places that lines go to, behind one lock.
+class Log {
+public:
+  ~Log() { write_to_file(fmt::format("stop logging at {0:%H:%M %d.%m.%Y}\n", utc_now())); }
+
+  void close() {
+    const std::scoped_lock lock(m_mutex);
+    m_file.close();
+  }
+
+  void open(const std::filesystem::path& path) {
+    const std::scoped_lock lock(m_mutex);
+    m_file.open(path, std::ios::app);
+    write_to_file(fmt::format("\n::::::::: start logging at {0:%H:%M %d.%m.%Y} :::::::::\n", utc_now()));
+  }
+
+  void write(Log_level level, const Str& line) {
+    const std::scoped_lock lock(m_mutex);
+    if (kvt::log_config.stream_terminal) {
+      std::FILE* terminal = level == Log_level::error ? stderr : stdout;
+      std::fwrite(line.data(), 1, line.size(), terminal);
+      std::fflush(terminal);
+    }
+    write_to_file(line);
+  }
+
+private:
+  void write_to_file(const Str& text) {
+    if (m_file.is_open() && m_file.good())
+      m_file << text << std::flush;
+  }
+
+  std::mutex m_mutex;
+  std::ofstream m_file;
+};
+
+// First in and last out, so that the constructors and destructors of all other objects may log.
+[[gnu::init_priority(101)]] Log logger;
+
+} // namespace
+
+void kvt::write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args) {
+  logger.write(level, fmt::format("{}{}:{}: {}\n", level_prefixes[static_cast<std::size_t>(level)], place.file,
+                                  place.line, fmt::vformat(format, args)));
+}
+
+void kvt::reopen_log_file(const Str& path) {
+  require(!path.empty(), "log file name is empty");
+  logger.close();
+
+  std::filesystem::path resolved;
+  try {
+    resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(with_forward_slashes(path)));
+  } catch (const std::filesystem::filesystem_error&) {
+    std::fprintf(stderr, "[Error] log file not created at \"%s\"\n", path.c_str());
+    return;
+  }
+  logger.open(resolved);
+  log_info("log file opened at \"{}\"", resolved.string());
+}

@@ -214,3 +214,8 @@ def save_picture(path, picture, zoom=1):
 
 def save_json(path, document):
     _prepared(path).write_text(json.dumps(document, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def save_true_colour(path, channels):
+    """Writes an RGB or RGBA PNG from `channels[y, x, channel]`, for what is not decoded to indices."""
+    Image.fromarray(channels.astype(np.uint8)).save(_prepared(path), optimize=True)

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/graphic/font/font.hpp"
+#include "engine/graphic/util/rect.hpp"
+#include "util/types.hpp"
+
+/// Breaks `text` at spaces into lines narrower than `area.x`, and ends it with "..." where it would reach the height
+/// `area.y`. A word is never split: one that is too wide gets a line of its own and overflows.
+utf32 wrap_text(Text_view text, const Font_base& font, Veci area);
+
+/// Draws `text` wrapped into `rect`. The margin moves the text right and down; the right and bottom edges get none.
+void draw_text_block(Image& dst, Text_view text, const Font_base& font, const Rect& rect, Veci margin = {});

@@ -1,9 +1,9 @@
 """The window's icons. Each is one bold shape on a plate, so that it still reads at 16 pixels."""
 import numpy as np
 
-import lettering
 from common import BLACK, CLEAR, PALETTE, WHITE, blank, centred_coordinates, dither, grey, red, save_true_colour
-from masks import depth_inside, disc, layered, polygons, swollen
+from interface import lettering
+from interface.masks import depth_inside, disc, layered, polygons, swollen
 
 SIDE = 128
 SIZE = (SIDE, SIDE)
@@ -74,7 +74,3 @@ def main():
         picture = on_plate(icon())
         opaque = (picture != CLEAR)[..., None]
         save_true_colour(f"graphic/images/icons/128x128/{name}.png", np.dstack([PALETTE[picture], 255 * opaque]) * opaque)
-
-
-if __name__ == "__main__":
-    main()

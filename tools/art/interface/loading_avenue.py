@@ -2,8 +2,8 @@
 import numpy as np
 
 from common import fractal_noise, save_picture, smoothstep
-from plates import blood, poster_print, steel
-from tracer import BOX, Scene, Solid, floor, turned, unit
+from interface.plates import blood, poster_print, steel
+from interface.tracer import BOX, Scene, Solid, floor, turned, unit
 
 ECLIPSE = unit(np.array([0, 0.3, 1]))
 ECLIPSE_RADIUS = 0.15
@@ -39,5 +39,5 @@ def avenue():
     return scene.render(eye=(0.5, 1.3, 0), target=(0.4, 2.7, 10), zoom=1.05)
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/loading screens/avenue.png", poster_print(avenue()))

@@ -5,11 +5,11 @@ lorry, so the large shapes have to carry it.
 """
 import numpy as np
 
-import lettering
 from common import save_picture
-from masks import polygons
-from plates import blood, poster_print, steel
-from tracer import BOX, DRUM, Scene, Solid, floor
+from interface import lettering
+from interface.masks import polygons
+from interface.plates import blood, poster_print, steel
+from interface.tracer import BOX, DRUM, Scene, Solid, floor
 
 BLACK_PAINT, CHROME = steel(0.04), steel(1.1)
 
@@ -85,5 +85,5 @@ def wall_of_text():
     return scene.render(eye=(-5.6, 1.5, -9.4), target=(3.7, 2.0, 0), zoom=1.6)
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/loading screens/wall_of_text.png", poster_print(wall_of_text()))

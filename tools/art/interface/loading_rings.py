@@ -2,7 +2,7 @@
 import numpy as np
 
 from common import fractal_noise, ridged_noise, rotated, save_picture, smoothstep
-from plates import X, Y, blood, paint, poster_print, stars, steel
+from interface.plates import X, Y, blood, paint, poster_print, stars, steel
 
 CENTRE, RADIUS = (318, 142), 108
 TILT, OPENING = -17, 0.24
@@ -53,5 +53,5 @@ def rings():
     return plates
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/loading screens/rings.png", poster_print(rings()))

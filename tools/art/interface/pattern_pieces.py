@@ -48,7 +48,3 @@ def main():
         save_picture(f"graphic/images/misc/bw tiles 4x4/{name}.png", from_grid(grid))
     for number, picture in enumerate(columns()):
         save_picture(f"graphic/images/misc/columns/{number}.png", picture)
-
-
-if __name__ == "__main__":
-    main()

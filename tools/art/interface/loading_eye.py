@@ -2,16 +2,16 @@
 import numpy as np
 
 from common import diffuse_light, fractal_noise, ridged_noise, save_picture, smoothstep
-from masks import disc, polygons, swollen
-from plates import SIZE, X, Y, blood, paint, poster_print, stars, steel
+from interface.masks import disc, polygons, swollen
+from interface.plates import SIZE, X, Y, blood, paint, poster_print, stars, steel
 
 EYE = (256, 132)
 EYE_HALF_WIDTH, EYE_HALF_HEIGHT = 178, 78
-IRIS_RADIUS = 74
+LID_RADIUS, IRIS_RADIUS = 242, 74
 SHIP = (256, 272)
 ACROSS, DOWN = X - EYE[0], Y - EYE[1]
 #: Pixels outside the edge of the lids; negative on the eyeball.
-PAST_LIDS = (np.hypot(ACROSS, abs(DOWN) + 164) - 164 - EYE_HALF_HEIGHT)
+PAST_LIDS = np.hypot(ACROSS, abs(DOWN) + LID_RADIUS - EYE_HALF_HEIGHT) - LID_RADIUS
 
 
 def hide(plates):
@@ -59,5 +59,5 @@ def eye():
     return plates
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/loading screens/eye.png", poster_print(eye()))

@@ -2,7 +2,7 @@
 import numpy as np
 
 from common import CLEAR, WHITE, centred_coordinates, grey, red, rotated, save_picture, smoothstep
-from masks import layered
+from interface.masks import layered
 
 SIDE = 48
 
@@ -24,5 +24,5 @@ def glass_ball():
                    (radius > 0.96, red(0.1)), (radius > 1, CLEAR))
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/misc/red glass ball.png", glass_ball())

@@ -2,8 +2,8 @@
 import numpy as np
 
 from common import fractal_noise, noise, save_picture, smoothstep
-from masks import disc, polygons, shifted, strokes
-from plates import SIZE, WIDTH, X, Y, blood, paint, poster_print, stars, steel
+from interface.masks import disc, polygons, shifted, strokes
+from interface.plates import SIZE, WIDTH, X, Y, blood, paint, poster_print, stars, steel
 
 SHORE = 286
 SUN, SUN_RADIUS = (372, 142), 104
@@ -67,5 +67,5 @@ def skyline():
     return plates
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/loading screens/skyline.png", poster_print(skyline()))

@@ -5,7 +5,7 @@ from typing import Callable
 import numpy as np
 
 from common import centred_coordinates
-from plates import HEIGHT, WIDTH, steel
+from interface.plates import HEIGHT, WIDTH, steel
 
 MISS = 1e4
 LIFT = 2e-3

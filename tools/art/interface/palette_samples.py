@@ -4,14 +4,14 @@ import itertools
 import numpy as np
 
 from common import save_picture, smoothstep
-from masks import disc
-from plates import HEIGHT, SIZE, WIDTH, X, Y, blood, continuous_print, paint, steel
-from tracer import BALL, BOX, Scene, Solid, edged, floor, turned
+from interface.masks import disc
+from interface.plates import HEIGHT, SIZE, WIDTH, X, Y, blood, continuous_print, paint, steel
+from interface.tracer import BALL, BOX, Scene, Solid, edged, floor, turned
 
 
 def mist(rays):
     """A black sky that pales towards the horizon."""
-    return steel(0.6 * np.exp(-abs(rays[:, 1]) * 13))
+    return steel(0.42 * np.exp(-abs(rays[:, 1]) * 13))
 
 
 def chequers(x, z):
@@ -29,7 +29,7 @@ def cube():
             solids.append(Solid(BOX, place, (0.44,) * 3, edged(steel(0.9), steel(1.5)), turn=turn))
     solids += [Solid(BALL, (-4.3, 0.8, -0.6), (0.8,) * 3, blood(1.25), 0.15),
                Solid(BALL, (-2.6, 0.45, -2.6), (0.45,) * 3, steel(0.9), 0.7)]
-    scene = Scene(solids, mist, sun=(-0.65, 0.65, -0.55), haze_distance=34, lamps=[(centre, blood(3.2))])
+    scene = Scene(solids, mist, sun=(-0.65, 0.65, -0.55), haze_distance=34, lamps=[(centre, blood(5))])
     return scene.render(eye=(-1.6, 3.1, -10), target=(-1.5, 2.2, 0), zoom=1.3)
 
 
@@ -75,7 +75,3 @@ def chart():
 def main():
     for sample in (cube, spheres, chart):
         save_picture(f"graphic/images/misc/test images/{sample.__name__}.png", continuous_print(sample()))
-
-
-if __name__ == "__main__":
-    main()

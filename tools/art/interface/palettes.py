@@ -1,5 +1,4 @@
 """The palettes: one row of 256 colours each, 223 for the main ramp, 32 for the accent ramp, and the brightest one last."""
-
 import numpy as np
 
 from common import PALETTE, save_true_colour
@@ -60,7 +59,3 @@ def main():
     palettes = {name: from_ramps(*ramps) for name, ramps in RAMPS.items()} | {"default": default(), "zebura": zebura()}
     for name, colours in palettes.items():
         save_true_colour(f"graphic/images/palettes/{name}.png", np.rint(colours)[None])
-
-
-if __name__ == "__main__":
-    main()

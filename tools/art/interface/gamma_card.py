@@ -7,7 +7,7 @@ every one of the darkest and the lightest steps should be told from its neighbou
 import numpy as np
 
 from common import BLACK, WHITE, coordinates, grey, red, save_picture
-from masks import disc
+from interface.masks import disc
 
 INNER_SIDE = 120
 HALF_LIGHT = 0.5 ** (1 / 2.2)
@@ -27,5 +27,5 @@ def gamma_card():
     return np.pad(card, 1, constant_values=WHITE)
 
 
-if __name__ == "__main__":
+def main():
     save_picture("graphic/images/misc/gamma test.png", gamma_card())

@@ -6,10 +6,10 @@ picture of up to 127 x 63 twice, of up to 63 x 31 four times and of up to 31 x 1
 """
 import numpy as np
 
-import lettering
 from common import (CLEAR, WHITE, blank, blur, coordinates, diffuse_light, dither, from_grid, grey, red, save_json,
                     save_picture)
-from masks import depth_inside, disc, polygons, shifted, strokes, swollen
+from interface import lettering
+from interface.masks import depth_inside, disc, polygons, shifted, strokes, swollen
 
 FOLDER = "graphic/images/main logos"
 SIZE = (256, 136)
@@ -130,7 +130,3 @@ def main():
     for path, logo in zip(paths, LOGOS):
         save_picture(path, logo())
     save_json(f"{FOLDER}/list.json", {"logos": paths})
-
-
-if __name__ == "__main__":
-    main()

@@ -11,5 +11,6 @@ void load_config();
 /// know survive. Throws when a file cannot be written, and then leaves the old file whole.
 ///
 /// Until a `load_config` has completed with the host's hooks in place, the settings that only such a read
-/// applies (keys, palette, gamma, frame pacing, language) are left as they were read.
+/// applies (keys, palette, gamma, frame pacing, language) are left as they were read. A file that stopped
+/// start-up is not written at all.
 void save_config();

@@ -1,0 +1,25 @@
+#pragma once
+#include "game/menu/item/item.hpp"
+
+/// An on/off switch. Enable, left and right all flip it.
+class Menu_bool_item final : public Menu_item {
+public:
+  using Getter = std::function<bool()>;
+  using Setter = std::function<void(bool)>;
+
+  Menu_bool_item(utf32 name, Getter get, Setter set, utf32 description = {});
+  /// A switch straight over `flag`, which must outlive the item.
+  Menu_bool_item(utf32 name, bool& flag, utf32 description = {});
+
+  void enable() override { m_set(!m_get()); }
+  void plus() override { enable(); }
+  void minus() override { enable(); }
+  utf32 get_text() const override;
+  utf32 get_description() const override { return m_description; }
+
+private:
+  utf32 m_name;
+  utf32 m_description;
+  Getter m_get;
+  Setter m_set;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/menu/item/item.hpp"
+/// @file
+/// The rows that many menus share for moving between scenes.
+
+/// "Back": closes the scene.
+Shared<Menu_item> make_back_item();
+/// "Exit": closes the scene.
+Shared<Menu_item> make_exit_item();
+/// Opens the language choice, under a title that can be read in any language.
+Shared<Menu_item> make_locale_select_item();

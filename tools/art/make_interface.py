@@ -4,7 +4,7 @@ import argparse
 import importlib
 
 SUBJECTS = ["palettes", "logos", "icons", "gamma_card", "glass_ball", "pattern_pieces", "palette_samples",
-            "loading_avenue", "loading_eye", "loading_rings", "loading_skyline", "loading_truck"]
+            "loading_avenue", "loading_eye", "loading_rings", "loading_skyline", "loading_truck", "microfonts"]
 
 
 def main():

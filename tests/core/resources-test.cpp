@@ -1,0 +1,93 @@
+#include "core/resources.hpp"
+
+#include <filesystem>
+
+#include "core/locale.hpp"
+#include "core/paths.hpp"
+#include "core/validation.hpp"
+#include "support/expect.hpp"
+#include "support/paths.hpp"
+#include "util/json-util.hpp"
+
+namespace {
+
+class Resources : public testing::Test {
+protected:
+  void put(const Str& name, Str_view text) { write_text(m_install.path() + "resources/" + name, text); }
+
+  Temp_install m_install;
+};
+
+} // namespace
+
+TEST_F(Resources, TheFolderServesWhatTheArchiveLacks) {
+  put("extra/a..b.json", "[1]");
+  std::filesystem::create_symlink(build_dir() + "resources.zip", kvt::cur_dir + kvt::archive_file_name);
+  init_archive();
+  EXPECT_EQ(load_res(kvt::default_locale_path).get_path(), kvt::default_locale_path);
+  EXPECT_EQ(load_json_res("extra\\a..b.json"), json::array({1}));
+
+  std::filesystem::remove(kvt::cur_dir + kvt::archive_file_name);
+  init_archive();
+  EXPECT_FALSE(kvt::archive);
+  EXPECT_EQ(get_all_res_names(false), (Strs{"extra", "extra/a..b.json"}));
+}
+
+TEST_F(Resources, ANameCannotLeaveTheFolder) {
+  put("sub/file", "x");
+  write_text(m_install.path() + "secret", "x");
+  for (const char* name : {"../secret", "sub/../../secret", "..\\secret"})
+    EXPECT_THROW(load_res(name), kvt::Error) << name;
+}
+
+TEST_F(Resources, JsonIsParsedStrictly) {
+  for (const char* text : {"{} x", "// note\n{}", "", "1e999"}) {
+    put("a.json", text);
+    EXPECT_TRUE(has_text(error_of([] { load_json_res("a.json"); }),
+                         "error while parsing JSON data from resource \"a.json\":\n  "));
+  }
+}
+
+TEST_F(Resources, DigestsNeedBothFiles) {
+  write_text(kvt::cur_dir + "KVT.elf64", "abc");
+  EXPECT_THROW(init_validation_info(), kvt::Error);
+  write_text(kvt::cur_dir + kvt::archive_file_name, "");
+  const Str log = log_of(&init_validation_info);
+  EXPECT_TRUE(has_text(log, "game executable SHA256: BA7816BF"));
+  EXPECT_TRUE(has_text(log, "game resources.zip SHA256: E3B0C442"));
+}
+
+TEST_F(Resources, TranslationsAreFlattenedAndFallBack) {
+  put(kvt::default_locale_path, R"({"info": {"n": 1}, "Menu": {"Start": "Пуск", "info": "i"}})");
+  load_locale("locales/missing.json");
+  EXPECT_EQ(kvt::locale_path, "locales/missing.json");
+  EXPECT_EQ(get_locale_str("menu.start"), U"Пуск");
+  EXPECT_EQ(get_locale_str_with_check("menu.info"), U"i");
+  EXPECT_FALSE(get_locale_str_with_check("info.n"));
+  EXPECT_TRUE(has_text(log_of([] { EXPECT_EQ(get_locale_str("Menu.Start"), U"_ERR_(Menu.Start)"); }),
+                       "not finded string \"Menu.Start\""));
+  locale_silent = true;
+  EXPECT_EQ(log_of([] { get_locale_str("absent"); }), "");
+}
+
+TEST_F(Resources, ARefusedTranslationKeepsThePreviousOne) {
+  put("good.json", R"({"a": "b"})");
+  put("number.json", R"({"a": "c", "z": 1})");
+  put("cut.json", R"({"a": )");
+  load_locale("good.json");
+  EXPECT_EQ(error_of([] { load_locale("number.json"); }), "WTF?");
+  EXPECT_THROW(load_locale("cut.json"), kvt::Error);
+  EXPECT_EQ(get_locale_str("a"), U"b");
+  EXPECT_EQ(kvt::locale_path, "good.json");
+}
+
+TEST(Store, AReplacedValueLivesOnAndMissesAskTheHandler) {
+  Store<File> store;
+  const auto first = store.push("a", std::make_shared<File>());
+  store.move("a", std::make_shared<File>());
+  EXPECT_EQ(first->get_path(), "a");
+  EXPECT_NE(store.find("a"), first);
+  EXPECT_FALSE(store.find("b"));
+  store.set_find_err_cb([&](const Str&) { return first; });
+  EXPECT_EQ(store.find("b"), first);
+}

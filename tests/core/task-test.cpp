@@ -1,0 +1,61 @@
+#include "core/task.hpp"
+
+#include <functional>
+
+#include "support/expect.hpp"
+
+namespace {
+
+/// Notes its start as '(', each update as its letter and its end as ')'.
+struct Probe : Task {
+  Probe(Str& trace, char letter, std::function<void(Task&)> action = {})
+      : m_trace(trace), m_letter(letter), m_action(std::move(action)) {}
+
+  void on_start() override { m_trace += '('; }
+  void on_end() override { m_trace += ')'; }
+
+  void update(Delta_time) override {
+    if (m_action)
+      m_action(*this);
+    m_trace += m_letter;
+  }
+
+  Str& m_trace;
+  char m_letter;
+  std::function<void(Task&)> m_action;
+};
+
+} // namespace
+
+TEST(Tasks, ATaskAddedInAPassWaitsForTheNext) {
+  Str trace;
+  Task_mgr tasks;
+  tasks.add(std::make_shared<Probe>(trace, 'a', [&](Task& self) {
+    tasks.add(std::make_shared<Probe>(trace, 'b'));
+    self.kill();
+    self.kill();
+  }));
+  tasks.add(std::make_shared<Probe>(trace, 'p'))->pause();
+  tasks.update(0);
+  EXPECT_EQ(trace, "((()a");
+  tasks.update(0);
+  EXPECT_EQ(trace, "((()ab");
+  EXPECT_EQ(tasks.size(), 2U);
+  EXPECT_EQ(error_of([&] { tasks.add({}); }), "bad task ptr");
+}
+
+TEST(Tasks, ATaskMayEmptyTheListWhileItRuns) {
+  for (const auto empty_list : {&Task_mgr::clear, &Task_mgr::stop_all}) {
+    Str trace;
+    Task_mgr tasks;
+    tasks.add(std::make_shared<Probe>(trace, 'a', [&](Task&) {
+      (tasks.*empty_list)();
+      tasks.add(std::make_shared<Probe>(trace, 'c'));
+      tasks.add(std::make_shared<Probe>(trace, 'd'));
+    }));
+    const auto held = tasks.add(std::make_shared<Probe>(trace, 'b'));
+    tasks.update(0);
+    EXPECT_EQ(trace, "((((a");
+    EXPECT_EQ(held->is_live(), empty_list == &Task_mgr::clear);
+  }
+}

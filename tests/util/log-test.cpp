@@ -1,0 +1,54 @@
+#include "util/log.hpp"
+
+#include <fmt/format.h>
+
+#include "support/expect.hpp"
+#include "support/paths.hpp"
+
+namespace {
+
+/// Counts how often it is formatted.
+struct Costly {
+  mutable int uses = 0;
+};
+
+} // namespace
+
+template <>
+struct fmt::formatter<Costly> : formatter<int> {
+  auto format(const Costly& costly, format_context& context) const {
+    return formatter<int>::format(++costly.uses, context);
+  }
+};
+
+TEST(Log, LinesAndErrorsNameTheirPlaceFromTheRepositoryRoot) {
+  const int line = __LINE__ + 1;
+  const Str log = log_of([] { log_warning("{} {}", 1, "{}"); });
+  EXPECT_EQ(log, fmt::format("Warning | tests/util/log-test.cpp:{}: 1 {{}}\n", line));
+  try {
+    kvt::fail("no {}", 5);
+  } catch (const kvt::Error& error) {
+    EXPECT_EQ(error.what(), fmt::format("in tests/util/log-test.cpp:{}: no 5", __LINE__ - 2));
+  }
+}
+
+TEST(Log, ADebugLineFormatsNothingWhileItsStreamIsOff) {
+  const Costly costly;
+  EXPECT_EQ(log_of([&] { log_debug("{}", costly); }), "");
+  EXPECT_EQ(costly.uses, 0);
+  kvt::log_config.stream_debug = true;
+  EXPECT_TRUE(has_text(log_of([&] { log_debug("{}", costly); }), "Debug   | "));
+}
+
+TEST(Log, TheFileIsAppendedToWithoutTheTerminal) {
+  const Temp_dir dir;
+  write_text(dir.path() + "log.txt", "earlier\n");
+  kvt::log_config.stream_terminal = false;
+  kvt::reopen_log_file(dir.path() + "log.txt");
+  EXPECT_EQ(error_of([] { kvt::reopen_log_file(""); }), "log file name is empty");
+  EXPECT_EQ(log_of([] { log_error("still here"); }), "");
+
+  const Str text = read_text(dir.path() + "log.txt");
+  EXPECT_TRUE(text.starts_with("earlier\n\n::::::::: start logging at "));
+  EXPECT_TRUE(text.ends_with(": still here\n"));
+}

@@ -5,6 +5,7 @@ A picture is a 2D uint8 array of palette indices, `picture[y, x]`. No colour dec
 A field is a 2D float array, usually of lightness in [0, 1].
 """
 import json
+import re
 from pathlib import Path
 
 import numpy as np
@@ -213,7 +214,10 @@ def save_picture(path, picture, zoom=1):
 
 
 def save_json(path, document):
-    _prepared(path).write_text(json.dumps(document, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+    """Writes indented JSON, with each list of numbers on one line."""
+    text = json.dumps(document, indent=2, ensure_ascii=False)
+    text = re.sub(r"\[\n[-\d.,\s]+\]", lambda numbers: json.dumps(json.loads(numbers[0])), text)
+    _prepared(path).write_text(text + "\n", encoding="utf-8")
 
 
 def save_true_colour(path, channels):

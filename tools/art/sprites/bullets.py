@@ -1,0 +1,72 @@
+"""Bullets. The enemies' are red and white inside a black rim; the ship's are thin and grey."""
+import numpy as np
+
+from common import CLEAR, INKS, centred_coordinates, from_grid, outlined
+from sprites.animation import Animation, round_hitbox
+
+SHOT = "23445566787"
+
+DIAMOND = ["""
+....f....
+...fff...
+..ff9ff..
+.ff999ff.
+ff99999ff
+.ff999ff.
+..ff9ff..
+...fff...
+....f....
+""", """
+....f....
+...fff...
+..fffff..
+.fff9fff.
+fff999fff
+.fff9fff.
+..fffff..
+...fff...
+....f....
+"""]
+
+PELLET = ["""
+..fff..
+.ff9ff.
+ff999ff
+f99999f
+ff999ff
+.ff9ff.
+..fff..
+""", """
+..fff..
+.fffff.
+ff999ff
+ff999ff
+ff999ff
+.fffff.
+..fff..
+"""]
+
+# Round bullets as rings: one ink for each pixel of distance from the centre, one string to a frame.
+ORB = ["999ff", "99fff", "999fe", "9999f"]
+WAVE = ["999fdbdf9", "9999fdbff", "ff999fdff", "99ff99fef", "999fef9ff", "99fdbdf9f"]
+
+
+def _ringed(rings):
+    size = 2 * len(rings) - 1
+    ring = np.rint(np.hypot(*centred_coordinates(size, size))).astype(int)
+    return outlined(np.array([INKS[ink] for ink in rings] + [CLEAR], np.uint8)[ring.clip(0, len(rings))])
+
+
+def _drawn(grids):
+    return [outlined(from_grid(grid)) for grid in grids]
+
+
+def animations():
+    return [
+        Animation("bullet.player.small", [np.pad(from_grid(SHOT), ((5, 5), (0, 0)), constant_values=CLEAR)],
+                  directions=72, hitbox=[[(-5, -2), (5, -2), (5, 2), (-5, 2)]]),
+        Animation("bullet.diamond", _drawn(DIAMOND), 0.08, hitbox=round_hitbox(3.5, 4)),
+        Animation("bullet.pellet", _drawn(PELLET), 0.12, hitbox=round_hitbox(3, 6)),
+        Animation("bullet.orb", [_ringed(rings) for rings in ORB], 0.07, hitbox=round_hitbox(3.5, 6)),
+        Animation("bullet.sphere.wave", [_ringed(rings) for rings in WAVE], 0.08, hitbox=round_hitbox(7)),
+    ]

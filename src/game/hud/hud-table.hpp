@@ -1,0 +1,12 @@
+#pragma once
+#include "game/hud/hud.hpp"
+#include <functional>
+#include <map>
+
+using Hud_maker = std::function<Unique<Hud>()>;
+
+/// Every HUD by its upper-case name.
+extern const std::map<Str, Hud_maker> g_huds;
+
+/// Makes the HUD of that name, in any letter case. An unknown name gives a warning and the ASCI HUD.
+Unique<Hud> make_hud(const Str& name);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+bool is_any_key_down() {
+  return std::ranges::any_of(kvt::key_states, &Key_state::pressed);
+}
+
 bool refresh_any_key_pressed() {
-  kvt::any_key_pressed = std::ranges::any_of(kvt::key_states, &Key_state::pressed);
+  kvt::any_key_pressed = is_any_key_down();
   return kvt::any_key_pressed;
 }
 

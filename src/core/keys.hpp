@@ -72,6 +72,9 @@ inline bool is_just_pressed(kvt::keycode key) {
   return key_state(key).pressed && !key_state(key).was_pressed;
 }
 
+/// Some key is held.
+bool is_any_key_down();
+
 /// Sets `kvt::any_key_pressed` from the key states, and returns it.
 bool refresh_any_key_pressed();
 

@@ -16,7 +16,6 @@ public:
   void draw(Image& dst) const override;
 
 private:
-  void draw_header(Image& dst) const;
   void draw_rows(Image& dst) const;
 
   utf32 m_title;

@@ -19,8 +19,7 @@ public:
 private:
   static constexpr Seconds hide_delay = 6;
 
-  Menu_items make_items();
-  void place_cursor();
+  Menu_items make_items(const Strs& patterns);
   void choose(const Str& pattern, bool autoswitch);
   void update_hiding(Delta_time dt);
 
@@ -28,5 +27,5 @@ private:
   Unique<Menu> m_menu;
   Timer m_hide_timer{hide_delay};
   bool m_hide_menu = false;
-  bool m_leaving = false;
+  bool m_leaving = false; ///< the keys and the back row may all ask to leave in one step; that is one pop
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/graphic/sprite/sprite.hpp"
 #include "game/scene/scene.hpp"
 #include "game/util/outlined-layer.hpp"
 
@@ -16,7 +17,7 @@ public:
 
 private:
   std::function<void()> m_action;
-  Image m_picture;
+  Shared<Sprite> m_picture; ///< null when there is none to show
   Outlined_layer m_caption;
   bool m_drawn = false;
   bool m_action_done = false;

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/graphic/sprite/sprite.hpp"
 #include "game/bgp/bgp.hpp"
 #include "game/menu/text-menu.hpp"
+#include "game/scene/main-logo.hpp"
 #include "game/scene/scene.hpp"
 #include "game/util/outlined-layer.hpp"
 #include "util/timer.hpp"
@@ -23,17 +23,12 @@ private:
   static constexpr Seconds bgp_period = 50;
 
   void init_menu();
-  void init_menu_sounds();
-  void init_logo();
   void switch_bgp();
-  void draw_panel(Image& dst) const;
   void draw_menu(Image& dst);
   void draw_version(Image& dst) const;
 
   Unique<Text_menu> m_menu;
-  Strs m_logo_paths;
-  Sprite m_logo; ///< a copy, already enlarged
-  Vec m_logo_pos;
+  Main_logo m_logo;
   Timer m_bgp_timer{bgp_period};
   Shared<bgp::Bgp> m_bgp;
   Outlined_layer m_version;

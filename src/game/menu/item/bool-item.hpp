@@ -8,8 +8,6 @@ public:
   using Setter = std::function<void(bool)>;
 
   Menu_bool_item(utf32 name, Getter get, Setter set, utf32 description = {});
-  /// A switch straight over `flag`, which must outlive the item.
-  Menu_bool_item(utf32 name, bool& flag, utf32 description = {});
 
   void enable() override { m_set(!m_get()); }
   void plus() override { enable(); }
@@ -23,3 +21,8 @@ private:
   Getter m_get;
   Setter m_set;
 };
+
+/// A translated switch over `flag`, which must outlive it. With `set`, changes go through that in place of a plain
+/// store. An empty `description_key` means no description.
+Shared<Menu_item> make_switch_item(const Str& name_key, const Str& description_key, bool& flag,
+                                   Menu_bool_item::Setter set = {});

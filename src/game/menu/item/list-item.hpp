@@ -31,3 +31,6 @@ private:
   std::size_t m_cur = 0;
   Index_getter m_get_default;
 };
+
+/// A choice whose name and description are translations.
+Menu_list_item::Item make_choice(const Str& name_key, const Str& description_key, Menu_item::Action action);

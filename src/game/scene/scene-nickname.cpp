@@ -1,0 +1,60 @@
+#include "game/scene/scene-nickname.hpp"
+
+#include "core/game-settings.hpp"
+#include "core/keys.hpp"
+#include "core/locale.hpp"
+#include "core/text-input.hpp"
+#include "core/timing.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
+#include "game/scene/scene-mgr.hpp"
+
+namespace {
+
+utf32 enable_key_name() {
+  const Key_info* binding = find_key_info(kvt::keycode::enable);
+  return binding ? binding->name : U"?";
+}
+
+utf32 page_text() {
+  constexpr unsigned blink_frames = 40;
+  utf32 text = get_locale_str("nickname.enter_name") + U": " + kvt::text_input;
+  if (graphic::frame_count % blink_frames > blink_frames / 2)
+    text += U'<';
+  text += U'\n' + get_locale_str("nickname.press_key");
+  text += U" <" + enable_key_name() + U"> " + get_locale_str("nickname.for_exit");
+  text += U'\n' + get_locale_str("nickname.copy_paste");
+  return text;
+}
+
+} // namespace
+
+Scene_nickname::Scene_nickname() {
+  kvt::text_input = kvt::nickname;
+  kvt::text_input_pos = static_cast<int>(kvt::text_input.size());
+  kvt::text_input_mode = true;
+}
+
+Scene_nickname::~Scene_nickname() {
+  kvt::text_input_mode = false;
+}
+
+void Scene_nickname::update(Delta_time) {
+  m_editor.update();
+
+  const bool confirmed = is_just_pressed(kvt::keycode::enable);
+  if (confirmed)
+    kvt::nickname = kvt::text_input;
+  if (confirmed || is_just_pressed(kvt::keycode::escape)) {
+    kvt::text_input_mode = false;
+    close_scene();
+  }
+}
+
+void Scene_nickname::draw(Image& dst) {
+  constexpr int side_margin = 25;
+  const int top_margin = dst.height() / 3 - 6;
+  dst.fill(pal8::black);
+  draw_text_block(dst, page_text(), *graphic::font, {0, 0, dst.width() - side_margin, dst.height()},
+                  {side_margin, top_margin});
+}

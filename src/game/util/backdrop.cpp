@@ -1,0 +1,20 @@
+#include "game/util/backdrop.hpp"
+
+#include "core/graphic-settings.hpp"
+#include "core/timing.hpp"
+#include "engine/graphic/util/blur.hpp"
+#include "engine/graphic/util/insert.hpp"
+
+void blur_backdrop(Image& image) {
+  const Blur_mode mode = graphic::blur_mode;
+  if (mode == Blur_mode::low || (mode != Blur_mode::high && graphic::render_lag))
+    hblur_grey(image, image);
+  else
+    blur_radial(image, image);
+}
+
+void draw_backdrop(Image& dst, const Image& picture) {
+  if (picture.width() < dst.width() || picture.height() < dst.height())
+    dst.fill(pal8::black);
+  insert(dst, picture, {});
+}

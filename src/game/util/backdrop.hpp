@@ -1,0 +1,10 @@
+#pragma once
+// Helpers for the pictures that lie behind menus and messages.
+
+#include "engine/graphic/image/image.hpp"
+
+/// Blurs `image` to grey, as finely as `graphic::blur_mode` and the render lag allow.
+void blur_backdrop(Image& image);
+
+/// Covers all of `dst` with `picture`. One of another size is clipped, or padded with black, from the top left corner.
+void draw_backdrop(Image& dst, const Image& picture);

@@ -14,10 +14,10 @@ extern Bytes table_inv, table_inv_safe, table_inc_safe, table_dec_safe;
 // Indexed in * 256 + bg, where `in` is drawn over `bg`.
 extern Bytes table_add, table_add_safe, table_sub, table_sub_safe, table_and, table_and_safe, table_or, table_or_safe,
     table_mul, table_mul_safe, table_xor, table_xor_safe, table_diff, table_avr, table_avr_max, table_blend_readable,
-    table_max, table_min, table_overlay, table_softlight;
+    table_max, table_min, table_overlay, table_fade_in_max, table_softlight;
 
 // Indexed level * 65536 + bg * 256 + in: note that the two pixels have changed places.
-extern Bytes table_fade_in_max, table_fade_out_max, table_blend_alpha;
+extern Bytes table_fade_out_max, table_blend_alpha;
 
 /// Not a file: `table_diff` with a row 0 that keeps the background.
 extern Bytes table_diff_no_black;

@@ -1,6 +1,6 @@
 #pragma once
-/// Rectangles, lines, circles and splines. All of them clip to the image and never fail; shapes
-/// with coordinates that are not finite are not drawn.
+/// Rectangles, lines, circles and splines. All of them clip to the image and never fail: a line or a
+/// circle whose points are not finite, or absurdly far away, is not drawn.
 #include "engine/graphic/util/blend.hpp"
 #include "engine/graphic/util/rect.hpp"
 #include "util/vec.hpp"
@@ -17,8 +17,7 @@ void darken_rect(Image& dst, const Rect& rect, int alpha);
 /// A line between the floored points, both included.
 void draw_line(Image& dst, Vec a, Vec b, Pal8 color, blend_pf bf = blend_past);
 
-/// An outline around the floored centre; nothing for a radius below 1. Points where two octants
-/// meet are blended twice.
+/// An outline around the floored centre; nothing for a radius below 1. Each pixel is blended once.
 void draw_circle(Image& dst, Vec centre, int radius, Pal8 color, blend_pf bf = blend_past);
 
 /// A disc; a radius of 0 is one pixel.

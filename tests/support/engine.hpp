@@ -1,0 +1,23 @@
+#pragma once
+/// Readies the graphics engine for tests and benchmarks, without a window.
+#include "engine/graphic/image/canvas.hpp"
+#include "engine/graphic/sprite/sprite.hpp"
+
+namespace test {
+
+/// Opens the shipped archive, loads the colour tables (once), empties the sprite store and makes a black canvas.
+void init_engine();
+
+/// Writes the image in the built-in colours, each pixel as a block of `scale` x `scale`.
+void save_png(const Image& image, const Str& path, int scale = 1);
+
+/// The bytes of a PNG file with these pixels, four channels each.
+Bytes encode_png(int width, int height, const Bytes& rgba);
+
+/// Pixels of all 256 indices; the same for the same seed.
+Image random_image(int width, int height, unsigned seed = 1);
+
+/// Random colours under a random mask.
+Sprite random_sprite(int width, int height, unsigned seed = 1);
+
+} // namespace test

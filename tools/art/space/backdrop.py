@@ -71,7 +71,7 @@ def paint():
     density = (0.002 + 0.003 * river_clarity + 0.16 * blur(river, 4)) * nebula_clarity + 0.5 * clusters
     light = np.maximum(light + stars(density, SEED, 0.6), _bright_stars())
 
-    light = with_ringed_giant(light, (452, 1440), 104, -19, SEED + 20)
-    light = with_moon(light, (478, 1262), 17, SEED + 30)
-    light = with_moon(light, (135, 965), 62, SEED + 31, craters=160)
+    light = with_ringed_giant(light, (440, 1385), 96, -19, SEED + 20)
+    light = with_moon(light, (500, 1232), 17, SEED + 30)
+    light = with_moon(light, (135, 965), 62, SEED + 31, craters=110)
     return to_picture(light)

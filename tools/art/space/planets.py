@@ -58,12 +58,12 @@ def with_moon(light, centre, radius, seed, craters=70):
     inside = z > 0
     surface = np.stack([x[inside], y[inside], z[inside]], 1)
     random = np.random.default_rng(seed)
-    terrain = 0.035 * fractal_noise(5 * x, 5 * y, seed)
+    terrain = 0.015 * fractal_noise(5 * x, 5 * y, seed)
     for _ in range(craters):
-        spot, size = random.normal(size=3), 0.06 + 0.24 * random.random() ** 3
+        spot, size = random.normal(size=3), 0.07 + 0.2 * random.random() ** 2
         reach = np.linalg.norm(surface - spot / np.linalg.norm(spot), axis=1) / size
         terrain[inside] += size * (0.1 * bell(reach - 1, 0.25) - 0.25 * (1 - reach ** 2).clip(0))
     relief = diffuse_light(terrain * radius) - diffuse_light(0 * terrain)
-    day = (_sunlight(x, y, z) + 0.12 + 0.9 * relief).clip(0) * smoothstep(-0.3, 0.05, _sunlight(x, y, z))
+    day = (_sunlight(x, y, z) + 0.22 + 1.3 * relief).clip(0) * smoothstep(-0.3, 0.05, _sunlight(x, y, z))
     seas = 1 - 0.45 * smoothstep(0, 0.15, fractal_noise(1.8 * x, 1.8 * y, seed + 1))
-    return np.where(inside, 0.36 * day * seas, light)
+    return np.where(inside, 0.34 * day.clip(0, 1.2) * seas, light)

@@ -2,7 +2,7 @@
 import math
 from dataclasses import dataclass
 
-from common import save_picture
+from common import blank, paste, save_picture
 
 SPRITE_FOLDER = "graphic/sprites"
 
@@ -53,6 +53,13 @@ def _numbered(items):
 def cycle(draw, count):
     """The frames of a loop: `draw` is called with phases spread evenly over one turn, in radians."""
     return [draw(2 * math.pi * index / count) for index in range(count)]
+
+
+def squared(picture):
+    """The picture in the middle of a clear square, which the engine turns about its middle."""
+    height, width = picture.shape
+    side = max(height, width)
+    return paste(blank(side, side), picture, (side - width) // 2, (side - height) // 2)
 
 
 def polar(radius, degrees):

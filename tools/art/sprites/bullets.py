@@ -2,9 +2,13 @@
 import numpy as np
 
 from common import CLEAR, INKS, centred_coordinates, from_grid, outlined
-from sprites.animation import Animation, round_hitbox
+from sprites.animation import Animation, round_hitbox, squared
 
-SHOT = "23445566787"
+SHOT = """
+.......2343..
+2334455667775
+.......2343..
+"""
 
 DIAMOND = ["""
 ....f....
@@ -63,8 +67,8 @@ def _drawn(grids):
 
 def animations():
     return [
-        Animation("bullet.player.small", [np.pad(from_grid(SHOT), ((5, 5), (0, 0)), constant_values=CLEAR)],
-                  directions=72, hitbox=[[(-5, -2), (5, -2), (5, 2), (-5, 2)]]),
+        Animation("bullet.player.small", [squared(from_grid(SHOT))], directions=72,
+                  hitbox=[[(-5, -2), (5, -2), (5, 2), (-5, 2)]]),
         Animation("bullet.diamond", _drawn(DIAMOND), 0.08, hitbox=round_hitbox(3.5, 4)),
         Animation("bullet.pellet", _drawn(PELLET), 0.12, hitbox=round_hitbox(3, 6)),
         Animation("bullet.orb", [_ringed(rings) for rings in ORB], 0.07, hitbox=round_hitbox(3.5, 6)),

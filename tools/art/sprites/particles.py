@@ -2,13 +2,13 @@
 import numpy as np
 
 from common import CLEAR, INKS, bayer, centred_coordinates, fractal_noise, from_grid
-from sprites.animation import Animation
+from sprites.animation import Animation, squared
 from sprites.sculpt import STEEL, Model
 
 # From the coolest smoke to the flash.
 FIRE = np.array([INKS[ink] for ink in "12abcd799"], np.uint8)
 
-SPARK = ["23456789", "1234567.", "..12345.", "....123."]
+SPARK = ["223456789", ".1234567.", "...12345.", ".....123."]
 
 SHARDS = [[(-4, -2), (4, -1), (-1, 2)], [(-4, 1), (-1, -2), (4, -2), (0, 0), (-1, 3)]]
 
@@ -79,10 +79,6 @@ def _tumbling(corners, count=8):
     return frames
 
 
-def _streak(inks):
-    return np.pad(from_grid(inks + "."), ((4, 4), (0, 0)), constant_values=CLEAR)
-
-
 def _star(rays):
     picture = np.full((2 * len(rays) - 1,) * 2, CLEAR, np.uint8)
     picture[len(rays) - 1] = picture[:, len(rays) - 1] = from_grid(rays[:0:-1] + rays)[0]
@@ -96,7 +92,7 @@ def animations():
         Animation("particle.shock.ring", _shock_ring(44, "98765432"), 0.04),
         Animation("particle.shard.a", _tumbling(SHARDS[0]), 0.08, directions=4),
         Animation("particle.shard.b", _tumbling(SHARDS[1]), 0.1, directions=4),
-        Animation("particle.spark", [_streak(inks) for inks in SPARK], 0.08, directions=24),
+        Animation("particle.spark", [squared(from_grid(inks)) for inks in SPARK], 0.08, directions=24),
         Animation("particle.hit", [from_grid(grid) for grid in HIT], 0.04),
         Animation("particle.blink.star", [_star(rays) for rays in STAR], 0.11),
     ]

@@ -2,7 +2,7 @@
 import numpy as np
 
 from sprites.animation import Animation
-from sprites.sculpt import BLOOD, BONE, IRON, STEEL, Model, flipped
+from sprites.sculpt import BLOOD, BONE, STEEL, Model, flipped
 
 OUTER_BARB = [(2, 9), (11, -2), (13, -17), (8, -6), (2, -3)]
 INNER_BARB = [(1, -2), (6, -9), (6, -22), (3, -12), (0, -9)]
@@ -14,9 +14,9 @@ def _draw():
     model = Model(29, 51)
     model.add(model.plate(SPINE), BLOOD, 0.2)
     for side in (-1, 1):
-        model.add(model.plate(flipped(INNER_BARB, side)), IRON, 0.25)
-        model.add(model.plate(flipped(OUTER_BARB, side)), BONE, 0.05)
-    blade = model.add(model.plate(BLADE, 0.8), STEEL, 0.18)
+        model.add(model.plate(flipped(INNER_BARB, side)), STEEL, 0.2)
+        model.add(model.plate(flipped(OUTER_BARB, side)), BONE, 0.2)
+    blade = model.add(model.plate(BLADE, 0.8), BONE, 0.15)
     for groove in (9, 13):
         model.ink(blade & (model.y + np.abs(model.x) == groove), "1")
     model.add(model.ball((0, -2), 2.6, 5.5), BLOOD, 0.45)

@@ -5,8 +5,9 @@ from common import CLEAR, INKS, bayer, centred_coordinates, fractal_noise, from_
 from sprites.animation import Animation, squared
 from sprites.sculpt import STEEL, Model
 
-# From the coolest smoke to the flash.
-FIRE = np.array([INKS[ink] for ink in "12abcd799"], np.uint8)
+# From the coolest smoke to the flash. Small blasts have no red, or they would pass for bullets.
+FIRE = "12abcd799"
+SMOKE = "122345679"
 
 SPARK = ["223456789", ".1234567.", "...12345.", ".....123."]
 
@@ -42,7 +43,7 @@ HIT = ["""
 STAR = ["2", "31", "531", "65321", "531", "42", "31", "2"]
 
 
-def _blast(radius, seed, count):
+def _blast(radius, inks, seed, count):
     """A ragged fireball that swells, cools and is eaten away from within."""
     x, y = centred_coordinates(2 * radius + 1, 2 * radius + 1)
     grain = bayer(x.shape, 4) - 0.5
@@ -53,7 +54,7 @@ def _blast(radius, seed, count):
         reach = np.hypot(x, y) / size + 0.45 * billows
         hollow = 1.35 * age - 0.45 + 0.7 * billows + 0.25 * age * grain
         heat = 1.45 - 1.05 * age ** 0.7 - 0.55 * reach ** 2 - 0.6 * billows + 0.12 * grain
-        fire = FIRE[np.clip(heat * len(FIRE) * 0.8, 0, len(FIRE) - 1).astype(int)]
+        fire = from_grid(inks)[0, np.clip(heat * len(inks) * 0.8, 0, len(inks) - 1).astype(int)]
         frames.append(np.where((reach < 1) & (reach > hollow) & (np.hypot(x, y) <= radius), fire, CLEAR))
     return [frame.astype(np.uint8) for frame in frames]
 
@@ -87,8 +88,8 @@ def _star(rays):
 
 def animations():
     return [
-        Animation("particle.blast.small", _blast(12, 3, 7), 0.04, directions=4),
-        Animation("particle.blast.large", _blast(24, 8, 10), 0.045, directions=4),
+        Animation("particle.blast.small", _blast(12, SMOKE, 3, 7), 0.04, directions=4),
+        Animation("particle.blast.large", _blast(24, FIRE, 8, 10), 0.045, directions=4),
         Animation("particle.shock.ring", _shock_ring(44, "98765432"), 0.04),
         Animation("particle.shard.a", _tumbling(SHARDS[0]), 0.08, directions=4),
         Animation("particle.shard.b", _tumbling(SHARDS[1]), 0.1, directions=4),

@@ -19,7 +19,8 @@ void insert(Image& dst, const Sprite& src, Vec pos);
 void insert(Image& dst, const Sprite& src, Vec pos, blend_pf bf, int optional = 0);
 
 /// Draws the sprite at `to`. If it has moved more than 10 pixels, a trail of copies from `from`
-/// goes first, as dense as the motion-blur settings and the render lag allow.
+/// goes first, as dense as the motion-blur settings and the render lag allow. Under lag
+/// `optional` also picks the frames that have a trail, so that many sprites take turns.
 void insert_motion_blur(Image& dst, const Sprite& src, Vec from, Vec to, blend_pf bf = blend_past, int optional = 0);
 
 /// Blends two images of one size, pixel over pixel.

@@ -13,8 +13,8 @@ bool saves_work() {
   return graphic::motion_blur_mode == Effect_mode::automatic && graphic::render_lag;
 }
 
-bool leaves_trail(real distance_squared) {
-  if (graphic::motion_blur_mode == Effect_mode::off || (saves_work() && graphic::frame_count % 2 == 1))
+bool leaves_trail(real distance_squared, unsigned phase) {
+  if (graphic::motion_blur_mode == Effect_mode::off || (saves_work() && (graphic::frame_count + phase) % 2 == 1))
     return false;
   return distance_squared > longest_plain_move_squared && std::isfinite(distance_squared);
 }
@@ -62,7 +62,7 @@ void insert_motion_blur(Image& dst, const Sprite& src, Vec from, Vec to, blend_p
   from = floor_vec(from);
   to = floor_vec(to);
   const Vec path = to - from;
-  if (leaves_trail(dot(path, path)))
+  if (leaves_trail(dot(path, path), static_cast<unsigned>(optional)))
     draw_trail(dst, src, from, path, bf, optional);
   insert(dst, src, to, bf, optional);
 }

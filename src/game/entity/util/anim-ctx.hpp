@@ -20,8 +20,8 @@ public:
   real m_deg{};            ///< the sprite's own angle, added to the direction of motion
   std::size_t m_frame_idx{};
   std::size_t m_prev_frame_idx{};
-  Vec m_draw_pos;            ///< where the sprite's top-left corner was last drawn
-  Vec m_prev_draw_pos;       ///< and where it was the time before
+  Vec m_draw_pos{};          ///< where the sprite's top-left corner was last drawn
+  Vec m_prev_draw_pos{};     ///< and where it was the time before
   bool m_reset_draw = true;  ///< the next draw has no history to blur from
   bool m_interp_off = false; ///< the last draw did not interpolate
 

@@ -1,0 +1,48 @@
+#include "game/bgp/legacy/layers.hpp"
+
+#include <set>
+
+#include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/pixel-ops.hpp"
+#include "engine/graphic/util/resize.hpp"
+
+namespace bgp {
+
+Shared<Sprite> find_picture(const Str& path) {
+  static std::set<Str> missing;
+  if (missing.contains(path))
+    return {};
+  auto sprite = sprite_store.find(path);
+  if (!sprite)
+    missing.insert(path);
+  return sprite;
+}
+
+void draw_picture(Image& dst, const Str& path) {
+  if (const auto sprite = find_picture(path))
+    insert(dst, sprite->image, {});
+  else
+    dst.fill(pal8::black);
+}
+
+void draw_enlarged(Image& dst, int scale, const std::function<void(Image&)>& draw, blend_pf bf) {
+  if (dst.width() < scale || dst.height() < scale)
+    return;
+  Image layer(dst.width() / scale, dst.height() / scale);
+  draw(layer);
+  switch (scale) {
+    case 2: zoom_x2(layer); break;
+    case 4: zoom_x4(layer); break;
+    case 8: zoom_x8(layer); break;
+    default: break;
+  }
+  insert(dst, layer, {}, bf);
+}
+
+void redden(Image& image) {
+  static constexpr Color_map reds = make_color_map([](Pal8 color) { return red_from_real(pal8_lightness[color]); });
+  apply_color_map(image, reds);
+}
+
+} // namespace bgp

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/resources.hpp"
 #include "engine/graphic/animation/anim-io.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/animation/contour.hpp"
@@ -224,4 +225,16 @@ TEST_F(Animations, APolygonWithoutCornersHasAPointForACircle) {
   const Hitbox& hitbox = *load_polygon(R"({"offset": [3, 4]})").hitbox_at(30);
   EXPECT_EQ(hitbox.center, Vec());
   EXPECT_EQ(hitbox.radius, 0);
+}
+
+TEST_F(Animations, EveryShippedFrameHasAllItsSprites) {
+  load_anims();
+  const json file = load_json_res("scripts/gameplay/animation.json");
+  ASSERT_FALSE(file.at("animations").empty());
+  for (const auto& entry : file.at("animations").items())
+    for (const Frame& frame : anim_mgr->find_anim(entry.key())->frames()) {
+      ASSERT_EQ(frame.directs().size(), frame.directions) << entry.key();
+      for (const Sprite_ctx& direction : frame.directs())
+        EXPECT_FALSE(direction.sprite.expired()) << entry.key();
+    }
 }

@@ -6,3 +6,6 @@ namespace graphic {
 /// The picture that each frame is drawn into. The host creates it before any scene runs.
 inline Unique<Image> canvas;
 } // namespace graphic
+
+/// Makes a black canvas of the size in the settings. @throws kvt::Error if it is empty or too large
+void init_canvas();

@@ -1,0 +1,59 @@
+#include "game/util/message-mgr.hpp"
+
+#include "core/timing.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "util/log.hpp"
+
+namespace {
+
+utf32 full_text(const Message& msg) {
+  return msg.generator ? msg.text + msg.generator() : msg.text;
+}
+
+/// A blinking message is dark for the first half of its period; a period of 1 has no second half.
+bool is_lit(const Message& msg) {
+  if (msg.blink == 0)
+    return true;
+  return msg.blink > 1 && graphic::frame_count % msg.blink >= msg.blink / 2;
+}
+
+} // namespace
+
+void Message_mgr::print(const Message& msg) {
+  if (msg.color != pal8::white)
+    log_error("Message_mgr: need impl for other colors");
+  m_messages.push_back(msg);
+  if (m_messages.size() > max_messages)
+    m_messages.pop_front();
+}
+
+void Message_mgr::update(Delta_time dt) {
+  std::vector<std::function<void()>> endings;
+  for (auto msg = m_messages.begin(); msg != m_messages.end();) {
+    if (msg->lifetime > 0) {
+      msg->lifetime -= dt;
+      ++msg;
+      continue;
+    }
+    if (msg->on_end)
+      endings.push_back(std::move(msg->on_end));
+    msg = m_messages.erase(msg);
+  }
+  for (const auto& on_end : endings)
+    on_end();
+}
+
+void Message_mgr::draw(Image& dst) const {
+  utf32 block;
+  for (const Message& msg : m_messages)
+    block += full_text(msg) + U'\n';
+  const Veci size = graphic::font->text_size(block);
+  Vec pos = Vec(dst.width() - size.x, dst.height() - size.y) / 2;
+
+  for (const Message& msg : m_messages) {
+    const utf32 text = full_text(msg);
+    if (is_lit(msg))
+      graphic::font->draw(dst, Veci(pos), text, msg.blend, static_cast<int>(graphic::frame_count));
+    pos.y += static_cast<real>(graphic::font->text_height(text));
+  }
+}

@@ -1,0 +1,100 @@
+#include "host/glfw3/host-glfw-callback.hpp"
+
+#include <GLFW/glfw3.h>
+
+#include "core/text-input.hpp"
+#include "host/glfw3/host-glfw.hpp"
+#include "host/lazy-press.hpp"
+#include "util/error.hpp"
+#include "util/log.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+/// Whatever the clipboard holds, the worst outcome is that nothing is pasted.
+void paste(GLFWwindow* window) {
+  const char* text = glfwGetClipboardString(window);
+  if (take_glfw_error() || !text)
+    return;
+  try {
+    kvt::insert_text_input(utf8_to_32(text));
+  } catch (const kvt::Error& error) {
+    log_debug("nothing pasted: {}", error.what());
+  }
+}
+
+void press_for_one_step(kvt::keycode key) {
+  kvt::task_mgr.add(std::make_shared<Lazy_press>(key));
+}
+
+void handle_text_shortcut(GLFWwindow* window, int key) {
+  if (key == GLFW_KEY_V) {
+    paste(window);
+  } else if (key == GLFW_KEY_C) {
+    kvt::text_input.clear();
+    kvt::text_input_pos = 0;
+  }
+}
+
+/// The keys that cannot be rebound.
+void handle_shortcut(GLFWwindow* window, int key, int mods) {
+  if (key == GLFW_KEY_PRINT_SCREEN) {
+    press_for_one_step(kvt::keycode::screenshot);
+  } else if (key == GLFW_KEY_ENTER && mods == GLFW_MOD_ALT) {
+    press_for_one_step(kvt::keycode::fullscreen);
+    // This Enter must not confirm a menu item as well.
+    key_state(kvt::keycode::enable).pressed = false;
+  } else if (mods == GLFW_MOD_CONTROL && kvt::text_input_mode) {
+    handle_text_shortcut(window, key);
+  }
+}
+
+void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  kvt::any_key_pressed = true;
+  Key_mapper* mapper = kvt::host.load()->key_mapper();
+  if (!mapper)
+    return;
+
+  const bool down = action != GLFW_RELEASE;
+  if (kvt::rebind_wait && down) {
+    mapper->bind(kvt::rebind_key_id, scancode);
+    kvt::rebind_wait = false;
+    return;
+  }
+  mapper->set_pressed(scancode, down);
+  if (action == GLFW_PRESS)
+    handle_shortcut(window, key, mods);
+}
+
+void glfw_char_callback(GLFWwindow*, unsigned codepoint) {
+  if (kvt::text_input_mode)
+    kvt::insert_text_input(utf32(1, codepoint));
+}
+
+void glfw_mouse_button_callback(GLFWwindow* window, int button, int action, int /*mods*/) {
+  if (button == GLFW_MOUSE_BUTTON_RIGHT && action == GLFW_PRESS && kvt::text_input_mode)
+    paste(window);
+}
+
+void glfw_window_size_callback(GLFWwindow*, int w, int h) {
+  kvt::host.load()->on_window_resized({w, h});
+}
+
+/// Keeps a callback's exceptions out of GLFW's C frames.
+template <auto callback, class... Args>
+void guarded(Args... args) noexcept {
+  try {
+    callback(args...);
+  } catch (...) {
+    defer_current_exception();
+  }
+}
+
+} // namespace
+
+void install_window_callbacks(GLFWwindow* window) {
+  glfwSetWindowSizeCallback(window, &guarded<glfw_window_size_callback>);
+  glfwSetKeyCallback(window, &guarded<glfw_key_callback>);
+  glfwSetCharCallback(window, &guarded<glfw_char_callback>);
+  glfwSetMouseButtonCallback(window, &guarded<glfw_mouse_button_callback>);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "core/keys.hpp"
+#include "engine/graphic/image/image.hpp"
+#include "support/paths.hpp"
+
+/// The whole game without a window, installed in a temporary folder. It starts, steps and draws through the same
+/// code as the real program. Its clock advances only with the steps, so a seed and the keys decide everything.
+/// The game's state is program-wide: start one for each process, as CTest does for each test.
+class Headless_game {
+public:
+  /// Settings that lead straight to the main menu, in English.
+  static constexpr Str_view returning_player = R"({"first_start": false, "game": {"locale": "locales/EN.json"}})";
+
+  /// Starts the game with this config.json ("{}" is a first start) and runs the step that opens the first scenes.
+  explicit Headless_game(Str_view config = returning_player, std::uint32_t seed = 1);
+  ~Headless_game();
+  Headless_game(const Headless_game&) = delete;
+  Headless_game& operator=(const Headless_game&) = delete;
+
+  /// Runs update steps, but none after the game has asked to exit.
+  void step(int count = 1);
+  /// Steps through this much game time, drawing after every `steps_per_frame` steps (never for 0).
+  void run_for(Seconds time, int steps_per_frame = 4);
+  /// Draws one frame and returns the canvas.
+  const Image& draw();
+
+  void hold(kvt::keycode key) { key_state(key).pressed = true; }
+  void release(kvt::keycode key) { key_state(key).pressed = false; }
+  /// Holds the key for a step and lets go for a step, in which any scene change that it caused takes effect.
+  void press(kvt::keycode key, int times = 1);
+  /// Types as the keyboard would: only while a scene takes text.
+  void type(std::u32string_view text);
+
+  /// The top scene's name, or an empty text.
+  Str scene_name() const;
+  /// False once the game has asked to exit.
+  bool is_running() const { return m_running; }
+  int screenshot_count() const { return m_screenshot_count; }
+  /// The settings and the log lie under its "build/".
+  const Temp_install& install() const { return m_install; }
+
+private:
+  void install_hooks();
+
+  Temp_install m_install;
+  Seconds m_clock = 0;
+  bool m_running = true;
+  int m_screenshot_count = 0;
+};

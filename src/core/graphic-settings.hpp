@@ -23,6 +23,8 @@ enum class Light_quality : int { disabled, low, medium, high };
 namespace graphic {
 
 inline constexpr const char* default_palette_file = "graphic/images/palettes/default.png";
+inline constexpr double min_gamma = 0.025;
+inline constexpr double max_gamma = 3;
 
 inline int canvas_w = 512;
 inline int canvas_h = 384;

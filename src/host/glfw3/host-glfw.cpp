@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr double min_gamma = 0.025;
-constexpr double max_gamma = 3;
-
 const char* yes_no(bool value) {
   return value ? "YES" : "NO";
 }
@@ -33,9 +30,9 @@ void register_host(Host_glfw* host) {
 
 void set_window_hints() {
   // One flat picture needs nothing but a colour buffer.
-  for (const int hint : {GLFW_DEPTH_BITS, GLFW_STENCIL_BITS, GLFW_ALPHA_BITS, GLFW_ACCUM_RED_BITS,
-                         GLFW_ACCUM_GREEN_BITS, GLFW_ACCUM_BLUE_BITS, GLFW_ACCUM_ALPHA_BITS, GLFW_AUX_BUFFERS,
-                         GLFW_STEREO, GLFW_SAMPLES, GLFW_SRGB_CAPABLE})
+  for (const int hint :
+       {GLFW_DEPTH_BITS, GLFW_STENCIL_BITS, GLFW_ALPHA_BITS, GLFW_ACCUM_RED_BITS, GLFW_ACCUM_GREEN_BITS,
+        GLFW_ACCUM_BLUE_BITS, GLFW_ACCUM_ALPHA_BITS, GLFW_AUX_BUFFERS, GLFW_STEREO, GLFW_SAMPLES, GLFW_SRGB_CAPABLE})
     glfwWindowHint(hint, 0);
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
@@ -209,7 +206,7 @@ void Host_glfw::_set_mouse_cursor_mode(bool show) {
 }
 
 void Host_glfw::_set_gamma(double gamma) {
-  graphic::gamma = std::clamp(gamma, min_gamma, max_gamma);
+  graphic::gamma = std::clamp(gamma, graphic::min_gamma, graphic::max_gamma);
   set_monitor_gamma(graphic::gamma);
 }
 

@@ -73,5 +73,5 @@ def paint():
 
     light = with_ringed_giant(light, (440, 1385), 96, -19, SEED + 20)
     light = with_moon(light, (500, 1232), 17, SEED + 30)
-    light = with_moon(light, (135, 965), 62, SEED + 31, craters=110)
+    light = with_moon(light, (125, 1020), 62, SEED + 31, craters=110)
     return to_picture(light)

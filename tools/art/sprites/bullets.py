@@ -32,26 +32,9 @@ fff999fff
 ....f....
 """]
 
-PELLET = ["""
-..fff..
-.ff9ff.
-ff999ff
-f99999f
-ff999ff
-.ff9ff.
-..fff..
-""", """
-..fff..
-.fffff.
-ff999ff
-ff999ff
-ff999ff
-.fffff.
-..fff..
-"""]
-
 # Round bullets as rings: one ink for each pixel of distance from the centre, one string to a frame.
-ORB = ["999ff", "99fff", "999fe", "9999f"]
+PELLET = ["999ff", "9999f"]
+ORB = ["999ffe", "9999ff", "999fff", "99fffe"]
 WAVE = ["999fdbdf9", "9999fdbff", "ff999fdff", "99ff99fef", "999fef9ff", "99fdbdf9f"]
 
 
@@ -61,16 +44,13 @@ def _ringed(rings):
     return outlined(np.array([INKS[ink] for ink in rings] + [CLEAR], np.uint8)[ring.clip(0, len(rings))])
 
 
-def _drawn(grids):
-    return [outlined(from_grid(grid)) for grid in grids]
-
-
 def animations():
     return [
         Animation("bullet.player.small", [squared(from_grid(SHOT))], directions=72,
                   hitbox=[[(-5, -2), (5, -2), (5, 2), (-5, 2)]]),
-        Animation("bullet.diamond", _drawn(DIAMOND), 0.08, hitbox=round_hitbox(3.5, 4)),
-        Animation("bullet.pellet", _drawn(PELLET), 0.12, hitbox=round_hitbox(3, 6)),
-        Animation("bullet.orb", [_ringed(rings) for rings in ORB], 0.07, hitbox=round_hitbox(3.5, 6)),
-        Animation("bullet.sphere.wave", [_ringed(rings) for rings in WAVE], 0.08, hitbox=round_hitbox(7)),
+        Animation("bullet.diamond", [outlined(from_grid(grid)) for grid in DIAMOND], 0.08,
+                  hitbox=round_hitbox(3.5, 4)),
+        Animation("bullet.pellet", list(map(_ringed, PELLET)), 0.12, hitbox=round_hitbox(3, 6)),
+        Animation("bullet.orb", list(map(_ringed, ORB)), 0.07, hitbox=round_hitbox(4, 6)),
+        Animation("bullet.sphere.wave", list(map(_ringed, WAVE)), 0.08, hitbox=round_hitbox(7)),
     ]

@@ -69,7 +69,8 @@ def _add_eye(model, centre, half_width, tilt, openness, gaze):
     if half_width > 10:
         model.ink(opening & (reach < 0.8) & (np.sin(11 * np.arctan2(y, x)) > 0.3), "d")
         model.ink(opening & (np.abs(reach - 1) < 0.07), "0")
-    model.ink(opening & (np.abs(x) < 0.5 + 0.12 * half_width * (1 - (y / (0.42 * half_width)) ** 2)) & (reach < 0.9), "0")
+    pupil = np.abs(x) < 0.5 + 0.12 * half_width * (1 - (y / (0.42 * half_width)) ** 2)
+    model.ink(opening & pupil & (reach < 0.9), "0")
     glint = np.hypot(x + 0.2 * half_width, y + 0.2 * half_width) < 0.09 * half_width
     return opening & ((reach > 1.07) | glint)
 
@@ -96,8 +97,7 @@ def _stencil(picture, shine):
     # A contour only lights the neighbours of opaque pixels. One pixel in five is next to all the others.
     y, x = np.indices(picture.shape)
     keeper = ((x + 2 * y) % 5 == 0) & ~grown(~shine)
-    holes = shine & ~keeper
-    return np.where(holes | (picture == CLEAR), CLEAR, dimmed).astype(np.uint8)
+    return np.where((shine & ~keeper) | (picture == CLEAR), CLEAR, dimmed).astype(np.uint8)
 
 
 def animations():

@@ -90,7 +90,7 @@ def animations():
     return [
         Animation("particle.blast.small", _blast(12, SMOKE, 3, 7), 0.04, directions=4),
         Animation("particle.blast.large", _blast(24, FIRE, 8, 10), 0.045, directions=4),
-        Animation("particle.shock.ring", _shock_ring(44, "98765432"), 0.04),
+        Animation("particle.shock.ring", _shock_ring(84, "987765443322"), 0.03),
         Animation("particle.shard.a", _tumbling(SHARDS[0]), 0.08, directions=4),
         Animation("particle.shard.b", _tumbling(SHARDS[1]), 0.1, directions=4),
         Animation("particle.spark", [squared(from_grid(inks)) for inks in SPARK], 0.08, directions=24),

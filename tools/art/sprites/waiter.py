@@ -8,6 +8,7 @@ OUTER_BARB = [(2, 9), (11, -2), (13, -17), (8, -6), (2, -3)]
 INNER_BARB = [(1, -2), (6, -9), (6, -22), (3, -12), (0, -9)]
 SPINE = [(0, -24), (2, -10), (-2, -10)]
 BLADE = [(0, -14), (7, -3), (4, 9), (0, 24), (-4, 9), (-7, -3)]
+HITBOX = [[(0, 21), (-11, -3), (-6, -14), (6, -14), (11, -3)]]
 
 
 def _draw():
@@ -25,4 +26,4 @@ def _draw():
 
 
 def animations():
-    return [Animation("enemy.cosmic.waiter", [_draw()], hitbox=[[(0, 21), (-11, -3), (-6, -14), (6, -14), (11, -3)]])]
+    return [Animation("enemy.cosmic.waiter", [_draw()], hitbox=HITBOX)]

@@ -36,11 +36,11 @@ install_packages() {
 }
 
 # build PRESET FOLDER [TARGET...]: configures when that is due, then builds what has changed.
-# Targets mean the game alone, which needs none of the packages for tests.
+# The target KVT, the game alone, needs none of the packages for tests.
 build() {
   local preset=$1 folder=$2 options=()
   shift 2
-  [ $# -gt 0 ] || options+=(-DKVT_TESTS=ON)
+  [ "$*" = KVT ] || options+=(-DKVT_TESTS=ON)
   [ -z "${CI:-}" ] || options+=(-DKVT_WERROR=ON)
   if [ ! -f "$folder/build.ninja" ] || [ ${#options[@]} -gt 0 ]; then
     cmake --preset "$preset" --log-level=WARNING "${options[@]}" >/dev/null

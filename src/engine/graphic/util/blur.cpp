@@ -11,7 +11,7 @@ constexpr int reach = 5;
 constexpr int window = 2 * reach + 1;
 
 /// Waking the other threads costs more than they save on a smaller image.
-constexpr int least_pixels_for_threads = 1 << 17;
+constexpr int least_pixels_for_threads = 1 << 18;
 
 /// The radial blur sums this many neighbouring pixels at a time, in registers.
 constexpr int vector_lanes = sizeof(simd::Floats8) / sizeof(float);

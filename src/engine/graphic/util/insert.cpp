@@ -50,28 +50,9 @@ void blend_all(Overlap area, Blend blend) {
   }
 }
 
-/// Copies the opaque pixels a `Chunk` at a time; the area is at least that wide.
-template <class Chunk>
-void copy_opaque_by(Overlap area) {
-  constexpr int lanes = sizeof(Chunk);
-  const int last = area.width - lanes;
-  for (int y = 0; y < area.height; ++y) {
-    Pal8* dst = area.dst + y * area.dst_pitch;
-    const Pal8* color = area.color + y * area.src_pitch;
-    const Pal8* mask = area.mask + y * area.src_pitch;
-    const auto merged = [=](int x) -> Chunk {
-      return (simd::load<Chunk>(mask + x) & 1) == 0 ? simd::load<Chunk>(color + x) : simd::load<Chunk>(dst + x);
-    };
-    // The last chunk may overlap its neighbour. Read first, it need not wait for that one's store.
-    const Chunk tail = merged(last);
-    for (int x = 0; x < last; x += lanes)
-      simd::store(dst + x, merged(x));
-    simd::store(dst + last, tail);
-  }
-}
-
+/// Blends the opaque pixels one by one.
 template <class Blend>
-void blend_opaque(Overlap area, Blend blend) {
+void blend_opaque_singly(Overlap area, Blend blend) {
   for (int y = 0; y < area.height; ++y) {
     Pal8* dst = area.dst + y * area.dst_pitch;
     const Pal8* color = area.color + y * area.src_pitch;
@@ -82,15 +63,41 @@ void blend_opaque(Overlap area, Blend blend) {
   }
 }
 
-void copy_opaque(const Overlap& area) {
+/// Blends the opaque pixels a `Chunk` at a time, with no branch on the mask. The area is at least that wide.
+template <class Chunk, class Blend>
+void blend_opaque_by(Overlap area, Blend blend) {
+  constexpr int lanes = sizeof(Chunk);
+  // The last chunk of a row may overlap its neighbour, so it is worked out before that one is written.
+  const int last = area.width - lanes;
+  const auto merged = [&](int x) -> Chunk {
+    Chunk blended{};
+#pragma GCC unroll 16
+    for (int i = 0; i < lanes; ++i)
+      blended[i] = blend(area.color[x + i], area.dst[x + i]);
+    return (simd::load<Chunk>(area.mask + x) & 1) == 0 ? blended : simd::load<Chunk>(area.dst + x);
+  };
+  for (int y = 0; y < area.height; ++y) {
+    const Chunk tail = merged(last);
+    for (int x = 0; x < last; x += lanes)
+      simd::store(area.dst + x, merged(x));
+    simd::store(area.dst + last, tail);
+    area.dst += area.dst_pitch;
+    area.color += area.src_pitch;
+    area.mask += area.src_pitch;
+  }
+}
+
+template <class Blend>
+KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void blend_opaque(Image& dst, const Sprite& src, Vec pos, Blend blend) {
+  const Overlap area = find_overlap(dst, src.image, &src.mask, pos);
   if (area.width >= 16)
-    copy_opaque_by<simd::Bytes16>(area);
+    blend_opaque_by<simd::Bytes16>(area, blend);
   else if (area.width >= 8)
-    copy_opaque_by<simd::Bytes8>(area);
+    blend_opaque_by<simd::Bytes8>(area, blend);
   else if (area.width >= 4)
-    copy_opaque_by<simd::Bytes4>(area);
+    blend_opaque_by<simd::Bytes4>(area, blend);
   else
-    blend_opaque(area, blender::Copy{});
+    blend_opaque_singly(area, blend);
 }
 
 /// One axis of `get_insert_bound`: the first visible source pixel and how many follow.
@@ -125,16 +132,14 @@ void insert(Image& dst, const Image& src, Vec pos, blend_pf bf, int optional) {
 
 void insert(Image& dst, const Sprite& src, Vec pos) {
   if (!src.empty())
-    copy_opaque(find_overlap(dst, src.image, &src.mask, pos));
+    blend_opaque(dst, src, pos, blender::Copy{});
 }
 
 void insert(Image& dst, const Sprite& src, Vec pos, blend_pf bf, int optional) {
   if (src.empty() || dst.empty())
     log_warning("WARNING: src or dst is empty");
-  else if (bf == blend_past)
-    insert(dst, src, pos);
-  else if (const Overlap area = find_overlap(dst, src.image, &src.mask, pos); area.dst)
-    with_blend(bf, optional, [&](auto blend) { blend_opaque(area, blend); });
+  else
+    with_blend(bf, optional, [&](auto blend) { blend_opaque(dst, src, pos, blend); });
 }
 
 void blend_image(Image& dst, const Image& src, blend_pf bf, int optional) {

@@ -4,8 +4,9 @@
 #include <cstring>
 
 /// Compiles a function a second time for AVX2; the processor's version is chosen at start-up.
-/// That choice is made before the thread sanitizer is ready, so its builds go without.
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+/// That choice is made before the thread sanitizer is ready, so its builds go without, and so does
+/// Clang, which cannot do this for templates.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #define KVT_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define KVT_ALSO_FOR_AVX2

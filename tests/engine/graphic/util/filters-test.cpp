@@ -74,11 +74,11 @@ TEST(Blur, RadialEqualsThePlainSum) {
   check_filter([](Image& image) { blur_radial(image, image); }, plain_radial_blur);
 
   // Large enough for threads, and white at the top, where the sums come closest to 1.
-  Image source = test::random_image(512, 260);
+  Image source = test::random_image(512, 512);
   std::fill_n(source.data(), 512 * 20, pal8::white);
   Image blurred;
   blur_radial(blurred, source);
-  EXPECT_TRUE(same_pixels(blurred, image_by(512, 260, [&](int x, int y) { return plain_radial_blur(source, x, y); })));
+  EXPECT_TRUE(same_pixels(blurred, image_by(512, 512, [&](int x, int y) { return plain_radial_blur(source, x, y); })));
 }
 
 TEST(Blur, HorizontalEqualsThePlainSum) {

@@ -24,7 +24,7 @@ Tilemap::Tilemap(const Str& archive_path) : Tilemap(load_res(archive_path)) {}
 
 Tilemap::Tilemap(File&& archive_file) {
   const Archive archive(std::move(archive_file));
-  const json root = json_parse(archive.get_file(description_name).data, description_name);
+  const json root = json_parse(archive.get_file(description_name).data, fmt::format("\"{}\"", description_name));
   kvt::require(root.contains("tilemap"), "no \"tilemap\" in {} of \"{}\"", description_name, archive.get_path());
   const json& description = root["tilemap"];
   m_original_w = json_as<int>(description.at("original_w"));

@@ -16,7 +16,8 @@ public:
   virtual void draw(Image& dst) const = 0;
 };
 
-/// A pattern that is a plain function of time. `frame` counts sixtieths of a second.
+/// A pattern that is a plain function of time. `frame` counts sixtieths of a second; `dst` is never empty
+/// and holds the frame before.
 using Pattern_function = void (*)(Image& dst, int frame);
 
 /// Turns a pattern function into a pattern by keeping its clock.
@@ -24,7 +25,10 @@ template <Pattern_function draw_frame>
 class Bgp_wrapper final : public Bgp {
 public:
   void update(double dt) override { m_time += dt; }
-  void draw(Image& dst) const override { draw_frame(dst, static_cast<int>(frames_per_second * m_time)); }
+  void draw(Image& dst) const override {
+    if (!dst.empty())
+      draw_frame(dst, static_cast<int>(frames_per_second * m_time));
+  }
 
 private:
   static constexpr double frames_per_second = 60;

@@ -3,6 +3,21 @@
 #include <map>
 
 #include "game/bgp/asci-worms.hpp"
+#include "game/bgp/legacy/bits.hpp"
+#include "game/bgp/legacy/circles.hpp"
+#include "game/bgp/legacy/clocks.hpp"
+#include "game/bgp/legacy/distance-fields.hpp"
+#include "game/bgp/legacy/fading-grids.hpp"
+#include "game/bgp/legacy/feedback.hpp"
+#include "game/bgp/legacy/graph.hpp"
+#include "game/bgp/legacy/labyrinths.hpp"
+#include "game/bgp/legacy/letters.hpp"
+#include "game/bgp/legacy/moire.hpp"
+#include "game/bgp/legacy/mosaics.hpp"
+#include "game/bgp/legacy/number-tables.hpp"
+#include "game/bgp/legacy/pictures.hpp"
+#include "game/bgp/legacy/rectangles.hpp"
+#include "game/bgp/legacy/wall-of-text.hpp"
 #include "game/bgp/plain.hpp"
 #include "game/bgp/repeated-circles.hpp"
 #include "util/log.hpp"
@@ -26,6 +41,61 @@ constexpr auto from_function = from_class<Bgp_wrapper<draw_frame>>;
 
 /// A class is listed as `{"Name", from_class<Name>}`, a function as `{"bgp_name", from_function<bgp_name>}`.
 constexpr Entry built_in_patterns[] = {
+    {"bgp_bit_1", from_function<bgp_bit_1>},
+    {"bgp_bit_2", from_function<bgp_bit_2>},
+    {"bgp_circles", from_function<bgp_circles>},
+    {"bgp_circles_2", from_function<bgp_circles_2>},
+    {"bgp_deep_circles", from_function<bgp_deep_circles>},
+    {"bgp_deep_circles_red", from_function<bgp_deep_circles_red>},
+    {"bgp_striped_spheres", from_function<bgp_striped_spheres>},
+    {"bgp_bounding_circles", from_function<bgp_bounding_circles>},
+    {"bgp_bounding_repeated_circles", from_function<bgp_bounding_repeated_circles>},
+    {"bgp_red_circle_black", from_function<bgp_red_circle_black>},
+    {"bgp_red_circle_white", from_function<bgp_red_circle_white>},
+    {"bgp_clock", from_function<bgp_clock>},
+    {"bgp_clock_24", from_function<bgp_clock_24>},
+    {"bgp_red_circles_1", from_function<bgp_red_circles_1>},
+    {"bgp_red_circles_2", from_function<bgp_red_circles_2>},
+    {"bgp_glsl_spheres", from_function<bgp_glsl_spheres>},
+    {"bgp_fading_grid", from_function<bgp_fading_grid>},
+    {"bgp_fading_grid_dithered", from_function<bgp_fading_grid_dithered>},
+    {"bgp_fading_grid_red", from_function<bgp_fading_grid_red>},
+    {"bgp_fading_grid_red_small", from_function<bgp_fading_grid_red_small>},
+    {"bgp_copy_1", from_function<bgp_copy_1>},
+    {"bgp_copy_2", from_function<bgp_copy_2>},
+    {"bgp_copy_3", from_function<bgp_copy_3>},
+    {"bgp_copy_4", from_function<bgp_copy_4>},
+    {"bgp_zoom_dst", from_function<bgp_zoom_dst>},
+    {"bgp_graph", from_function<bgp_graph>},
+    {"bgp_labyrinth_1", from_function<bgp_labyrinth_1>},
+    {"bgp_labyrinth_2", from_function<bgp_labyrinth_2>},
+    {"bgp_kvt_text_lines", from_function<bgp_kvt_text_lines>},
+    {"bgp_unicode", from_function<bgp_unicode>},
+    {"bgp_unicode_red", from_function<bgp_unicode_red>},
+    {"bgp_circle_with_text", from_function<bgp_circle_with_text>},
+    {"bgp_pixel_font", from_function<bgp_pixel_font>},
+    {"bgp_circles_moire", from_function<bgp_circles_moire>},
+    {"bgp_circles_moire_2", from_function<bgp_circles_moire_2>},
+    {"bgp_rotating_moire", from_function<bgp_rotating_moire>},
+    {"bgp_rotating_moire_more_lines", from_function<bgp_rotating_moire_more_lines>},
+    {"bgp_rotating_moire_rotated", from_function<bgp_rotating_moire_rotated>},
+    {"bgp_rotating_moire_triple", from_function<bgp_rotating_moire_triple>},
+    {"bgp_moire_lines", from_function<bgp_moire_lines>},
+    {"bgp_tiles_1", from_function<bgp_tiles_1>},
+    {"bgp_tiles_2", from_function<bgp_tiles_2>},
+    {"bgp_tiles_3", from_function<bgp_tiles_3>},
+    {"bgp_tiles_4", from_function<bgp_tiles_4>},
+    {"bgp_tile_corruption", from_function<bgp_tile_corruption>},
+    {"bgp_numbers", from_function<bgp_numbers>},
+    {"bgp_numbers_alpha", from_function<bgp_numbers_alpha>},
+    {"bgp_ipv4", from_function<bgp_ipv4>},
+    {"bgp_ipv4_2", from_function<bgp_ipv4_2>},
+    {"bgp_self_code", from_function<bgp_self_code>},
+    {"bgp_self_code_2", from_function<bgp_self_code_2>},
+    {"bgp_skyline", from_function<bgp_skyline>},
+    {"bgp_repeated_rectangles", from_function<bgp_repeated_rectangles>},
+    {"bgp_pinterest_1", from_function<bgp_pinterest_1>},
+    {"bgp_wall_of_text", from_function<bgp_wall_of_text>},
     {"Simple_color", from_class<Simple_color>},
     {"Empty", from_class<Empty>},
     {"Repeated_circles_0", from_class<Repeated_circles_0>},

@@ -5,9 +5,13 @@
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/insert.hpp"
 
-void blur_backdrop(Image& image) {
+bool backdrop_blur_is_cheap() {
   const Blur_mode mode = graphic::blur_mode;
-  if (mode == Blur_mode::low || (mode != Blur_mode::high && graphic::render_lag))
+  return mode == Blur_mode::low || (mode != Blur_mode::high && graphic::render_lag);
+}
+
+void blur_backdrop(Image& image) {
+  if (backdrop_blur_is_cheap())
     hblur_grey(image, image);
   else
     blur_radial(image, image);

@@ -3,6 +3,9 @@
 
 #include "engine/graphic/image/image.hpp"
 
+/// Whether `blur_backdrop` would take the cheaper of its two blurs at this moment.
+bool backdrop_blur_is_cheap();
+
 /// Blurs `image` to grey, as finely as `graphic::blur_mode` and the render lag allow.
 void blur_backdrop(Image& image);
 

@@ -5,7 +5,9 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
+#include "engine/graphic/util/primitives.hpp"
 #include "engine/graphic/util/resize.hpp"
+#include "game/bgp/legacy/geometry.hpp"
 
 namespace bgp {
 
@@ -38,6 +40,12 @@ void draw_enlarged(Image& dst, int scale, const std::function<void(Image&)>& dra
     default: break;
   }
   insert(dst, layer, {}, bf);
+}
+
+void draw_big_disc(Image& dst, Pal8 color) {
+  constexpr real margin = 25;
+  const Vec centre = centre_of(dst);
+  draw_circle_filled(dst, centre, static_cast<int>(centre.y - margin), color);
 }
 
 void redden(Image& image) {

@@ -18,6 +18,9 @@ void draw_picture(Image& dst, const Str& path);
 /// The last rows and columns, too few for a whole block, stay; `draw` is not called if there is no block at all.
 void draw_enlarged(Image& dst, int scale, const std::function<void(Image&)>& draw, blend_pf bf = blend_past);
 
+/// A disc in the middle that stops 25 pixels short of the top and the bottom.
+void draw_big_disc(Image& dst, Pal8 color);
+
 /// Turns every pixel into the `red_from_real` of its lightness.
 void redden(Image& image);
 

@@ -1,0 +1,92 @@
+// Draws a labelled thumbnail of every background pattern: kvt-draw-patterns <resources.zip> <picture.png>
+
+#include <iostream>
+
+#include "core/resources.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/image/image-save.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/primitives.hpp"
+#include "game/bgp/registry.hpp"
+#include "util/random.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+constexpr Veci canvas_size{512, 384};
+constexpr int shrink = 2;
+constexpr int columns = 8;
+constexpr int gap = 6;
+constexpr int label_height = 18;
+constexpr Veci cell_size{canvas_size.x / shrink + gap, canvas_size.y / shrink + label_height + gap};
+constexpr Pal8 paper = 28;
+
+/// Some patterns draw nothing but what they make of the menu, so they are fed a likeness of it.
+void draw_menu(Image& canvas) {
+  graphic::font_big->draw(canvas, {215, 130}, U"K.V.T");
+  graphic::font->draw(canvas, {220, 180}, U"Start\nOptions\nExit");
+  draw_rect(canvas, {196, 116, 120, 130}, pal8::red_end);
+}
+
+/// The pattern as it looks after a while, with time for trails to form.
+Image play(const Str& name) {
+  constexpr int updates_per_frame = 4;
+  constexpr double update_time = 1.0 / 240;
+  constexpr int unseen_frames = 1500;
+  constexpr int drawn_frames = 60;
+
+  set_rand_seed(1);
+  Image canvas(canvas_size.x, canvas_size.y);
+  const auto pattern = bgp::make(name);
+  for (int frame = 0; frame < unseen_frames + drawn_frames; ++frame) {
+    for (int i = 0; i < updates_per_frame; ++i)
+      pattern->update(update_time);
+    if (frame >= unseen_frames) {
+      draw_menu(canvas);
+      pattern->draw(canvas);
+    }
+  }
+  return canvas;
+}
+
+/// Each pixel is the average of a 2 x 2 block.
+Image thumbnail(const Image& canvas) {
+  Image small(canvas.width() / shrink, canvas.height() / shrink);
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) {
+      const auto pair = [&](int row) { return blend_avr(canvas(x * shrink, row), canvas(x * shrink + 1, row)); };
+      small(x, y) = blend_avr(pair(y * shrink), pair(y * shrink + 1));
+    }
+  return small;
+}
+
+Image draw_sheet() {
+  const Strs names = bgp::get_list();
+  const int count = static_cast<int>(names.size());
+  const int rows = (count + columns - 1) / columns;
+  Image sheet(gap + columns * cell_size.x, gap + rows * cell_size.y, paper);
+  for (int i = 0; i < count; ++i) {
+    const Veci corner(gap + i % columns * cell_size.x, gap + i / columns * cell_size.y);
+    graphic::font->draw(sheet, corner + Veci(0, 2), utf8_to_32(names[i]));
+    insert(sheet, thumbnail(play(names[i])), corner + Veci(0, label_height));
+  }
+  return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+  if (argc != 3) {
+    std::cerr << "usage: kvt-draw-patterns <resources.zip> <picture.png>\n";
+    return 1;
+  }
+  kvt::archive = std::make_unique<Archive>(Str(argv[1]));
+  load_color_tables();
+  load_resources();
+  load_fonts();
+  save(draw_sheet(), argv[2]);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}

@@ -4,7 +4,8 @@ import argparse
 import importlib
 
 SUBJECTS = ["palettes", "logos", "icons", "gamma_card", "glass_ball", "pattern_pieces", "palette_samples",
-            "loading_avenue", "loading_eye", "loading_rings", "loading_skyline", "loading_truck", "microfonts"]
+            "loading_avenue", "loading_eye", "loading_rings", "loading_skyline", "loading_truck", "microfonts",
+            "source_page", "drawing_card"]
 
 
 def main():

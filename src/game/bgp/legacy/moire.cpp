@@ -26,10 +26,16 @@ struct Wheel_figure {
 
 const Wheel_figure plain_wheels{.spokes = 90, .turn_per_frame = 0.0016666667f, .wheels = {{{}, 0}, {{4, 9}, 1}}};
 const Wheel_figure fine_wheels{.spokes = 180, .turn_per_frame = 0.00047619047f, .wheels = {{{}, 0}, {{2, 5}, 1}}};
-const Wheel_figure orbiting_wheels{.ground = pal8::black, .ink = pal8::red_end, .spokes = 180, .turn_per_frame = 0.00033333333f,
-  .orbit_per_frame = 0.0011111111f, .wheels = {{{-1, -3}, -1}, {{1, 3}, 1}}};
-const Wheel_figure triple_wheels{.spokes = 200, .fills_canvas = true, .turn_per_frame = 0.00016666666f,
-  .wheels = {{{}, 0}, {{6, 12}, 1}, {{-6, 12}, -0.5f}}};
+const Wheel_figure orbiting_wheels{.ground = pal8::black,
+                                   .ink = pal8::red_end,
+                                   .spokes = 180,
+                                   .turn_per_frame = 0.00033333333f,
+                                   .orbit_per_frame = 0.0011111111f,
+                                   .wheels = {{{-1, -3}, -1}, {{1, 3}, 1}}};
+const Wheel_figure triple_wheels{.spokes = 200,
+                                 .fills_canvas = true,
+                                 .turn_per_frame = 0.00016666666f,
+                                 .wheels = {{{}, 0}, {{6, 12}, 1}, {{-6, 12}, -0.5f}}};
 
 real spoke_length(const Image& dst, const Wheel_figure& figure) {
   constexpr real filling_share_of_width = 0.75f;

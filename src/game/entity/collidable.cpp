@@ -1,7 +1,5 @@
 #include "game/entity/collidable.hpp"
 
-#include <algorithm>
-
 #include "core/debug-switches.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "game/entity/entity-debug.hpp"
@@ -36,7 +34,7 @@ Collidable::Collidable(Type_id type_id) : Entity(type_id) {
 
 void Collidable::update(Delta_time dt) {
   run_collision_cbs();
-  for (const Collidable* other : m_collided)
+  for (const Collidable* other : contacts())
     sub_hp(other->m_dmg);
   if (m_hp <= 0 && !m_status.no_damage) {
     kill();
@@ -48,7 +46,7 @@ void Collidable::update(Delta_time dt) {
 }
 
 void Collidable::run_collision_cbs() {
-  for (Collidable* other : m_collided)
+  for (Collidable* other : contacts())
     for (const Collision_cb& callback : m_collision_cbs)
       callback(*this, *other);
 }
@@ -75,9 +73,7 @@ void Collidable::sub_hp(std::int64_t amount) {
 
 void Collidable::add_contact(Collidable& other) {
   m_status.collided = true;
-  const auto place = std::ranges::lower_bound(m_collided, &other);
-  if (place == m_collided.end() || *place != &other)
-    m_collided.insert(place, &other);
+  m_collided.insert(&other);
 }
 
 bool may_collide(const Collidable& a, const Collidable& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/entity.hpp"
+#include "game/entity/util/contact-set.hpp"
 
 /// An entity that can be hit. Bullets are plain ones; the player and the enemies derive from it.
 class Collidable : public Entity {
@@ -31,7 +32,7 @@ public:
   void add_contact(Collidable& other);
 
   /// Whatever has touched it since its last update.
-  const std::vector<Collidable*>& contacts() const { return m_collided; }
+  std::span<Collidable* const> contacts() const { return m_collided.items(); }
 
 private:
   void run_collision_cbs();
@@ -42,7 +43,7 @@ private:
     const Hitbox* hitbox{};
   };
 
-  std::vector<Collidable*> m_collided; ///< a set, sorted by address
+  Contact_set m_collided;
   Hitbox_cache m_hitbox_cache;
 };
 

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int screen_margin = 32;
 
-/// Below this many offered pairs, waking other threads costs more than it saves.
-constexpr std::size_t min_parallel_pairs = 300'000;
-
 /// A polygon test takes about as long as offering this many pairs.
 constexpr std::size_t polygon_test_cost = 100;
 

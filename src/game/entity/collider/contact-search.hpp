@@ -41,6 +41,10 @@ public:
     Vec size() const { return max - min; }
   };
 
+  /// A search of fewer pairs stays on the calling thread. It takes about a millisecond at most, whereas waiting for
+  /// a worker on a busy machine can take several steps.
+  static inline std::size_t min_parallel_pairs = 2'000'000;
+
   /// Starts a step: takes the live collidables that have a hitbox, in their order.
   void gather(std::span<Entity* const> entities, Scope scope);
 

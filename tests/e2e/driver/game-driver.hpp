@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+
+#include "e2e/driver/x-display.hpp"
+#include "util/json-fwd.hpp"
+
+/// The real program, installed in a temporary folder and played on a display of its own.
+///
+/// Nothing here waits for a fixed time. The game is frozen while keys are sent and then runs until it has shown a
+/// few frames, so on however busy a machine it sees every press, and none for so long that it repeats.
+/// Keys have xdotool's names: "Return", "Down", "F2", "alt+Return". A wait that runs out throws `kvt::Error`.
+class Game_driver {
+public:
+  /// A fresh install, without settings.
+  Game_driver();
+  /// Prints what the program wrote if the test has failed.
+  ~Game_driver();
+  Game_driver(const Game_driver&) = delete;
+  Game_driver& operator=(const Game_driver&) = delete;
+
+  /// Writes settings that lead straight to the main menu, in English and at 60 FPS, with `changes` merged in.
+  void configure(Str_view changes = "{}");
+
+  /// Starts the program with its window in the screen's corner, and waits until the first scene shows.
+  void start(const Strs& args = {});
+  /// Runs the program to its end with no display, and gives its exit status.
+  int run_without_display(const Strs& args = {});
+  /// Waits for the program's end and gives its exit status.
+  int wait_for_exit();
+  /// Leaves through the last row of a main menu whose cursor is on the first, and gives the exit status.
+  int quit_from_main_menu();
+
+  /// Presses and releases each key in turn.
+  void press(const Strs& keys);
+  void hold(const Str& key) { send({"keydown", key}); }
+  void release(const Str& key) { send({"keyup", key}); }
+  /// Types ASCII text. The keys go by too fast to count as virtual key presses.
+  void type(const Str& text) { send({"type", "--delay", "0", "--", text}); }
+  void right_click() { send({"click", "3"}); }
+  void resize_window(int width, int height);
+
+  /// Returns once this many more frames have been shown, or the program has ended.
+  void wait_for_frames(int count);
+  void wait_for_output(Str_view part);
+  /// Waits until the whole screen satisfies `matches`.
+  void wait_for_screen(Str_view what, const std::function<bool(const Picture&)>& matches);
+
+  /// Presses the key and reads the new file.
+  Picture take_screenshot(const Str& key = "F2");
+  /// What the window shows now.
+  Picture window_picture();
+  Recti window_rect();
+
+  /// What the last run has written to the terminal.
+  Str output() const;
+  json config() const;
+  utf32 nickname() const;
+  /// A file of the install, such as "log.txt" or "configs/config.json".
+  Str path(const Str& name) const { return m_dir.path() + "build/" + name; }
+  X_display& display();
+
+private:
+  void launch(const Strs& args, const Str& display_variable);
+  /// Runs xdotool while the game is frozen, then lets the game see the result.
+  void send(const Strs& xdotool_args);
+  Str window_id();
+
+  Temp_dir m_dir;
+  Unique<X_display> m_display;
+  Unique<Process> m_game;
+};

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "e2e/driver/game-driver.hpp"
-#include "support/checks.hpp"
+#include "support/expect.hpp"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST(FirstStart, PastesOnlyText) {
 TEST(FailedStart, WithoutADisplayLeavesTheSettingsForTheNextStart) {
   constexpr int scancode_of_w = 25;
   Game_driver game;
-  game.configure(R"({"input": {"up": 25}, "graphic": {"gamma": 1.5, "palette": "graphic/images/palettes/zebura.png"}})");
+  game.configure(
+      R"({"input": {"up": 25}, "graphic": {"gamma": 1.5, "palette": "graphic/images/palettes/zebura.png"}})");
   const json before = game.config();
 
   EXPECT_EQ(game.run_without_display(), 1);

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/driver/game-driver.hpp"
-#include "support/checks.hpp"
+#include "support/expect.hpp"
 
 namespace {
 

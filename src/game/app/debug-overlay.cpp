@@ -20,6 +20,24 @@ constexpr int text_origin = 20;
 constexpr int extra_width = 14;
 constexpr int extra_height = 20;
 
+// The text is set without the font's letter spacing: with it the longest lines would run off the default canvas.
+
+int tight_width(const Font_base& font, Text_view text) {
+  return font.text_width(text) * font.cell_width() / (font.cell_width() + font.letter_spacing());
+}
+
+void draw_tight(Image& dst, const Font_base& font, Text_view text) {
+  Veci pen{text_origin, text_origin};
+  for (const char32_t c : text) {
+    if (c == U'\n') {
+      pen = {text_origin, pen.y + font.height() + font.line_spacing()};
+    } else {
+      font.draw(dst, pen, {&c, 1});
+      pen.x += font.cell_width();
+    }
+  }
+}
+
 } // namespace
 
 Str Debug_overlay::sample_text() {
@@ -43,12 +61,12 @@ Str Debug_overlay::sample_text() {
 void Debug_overlay::draw(Image& dst) {
   const Font_base& font = *graphic::font_mono;
   const utf32 text = utf8_to_32(sample_text());
-  m_widest = std::max(m_widest, font.text_width(text));
+  m_widest = std::max(m_widest, tight_width(font, text));
 
   const Rect panel(panel_origin, panel_origin, m_widest + extra_width, font.text_height(text) + extra_height);
   draw_rect_filled(dst, panel, pal8::black, blend_readable);
   draw_rect(dst, panel, pal8::white, blend_diff);
-  font.draw(dst, {text_origin, text_origin}, text);
+  draw_tight(dst, font, text);
 }
 
 void draw_debug_overlay(Image& dst) {

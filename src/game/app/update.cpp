@@ -11,6 +11,7 @@
 #include "game/scene/scene-mgr.hpp"
 #include "game/scene/scene-msgbox-enter.hpp"
 #include "game/util/message-mgr.hpp"
+#include "game/util/replay.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -19,6 +20,18 @@ void run_down_render_lag(Delta_time dt) {
   graphic::autoopt_timer = std::max(graphic::autoopt_timer - dt, 0.0);
   if (graphic::autoopt_timer == 0)
     graphic::render_lag = false;
+}
+
+void record_replay_keys() {
+  using enum kvt::keycode;
+  if (!enable_replay || !kvt::replay)
+    return;
+  std::vector<kvt::keycode> keys;
+  for (const auto key :
+       {up, down, left, right, escape, enable, focus, mode, bomb, shoot, fullscreen, show_fps, text_delete})
+    if (is_pressed(key))
+      keys.push_back(key);
+  kvt::replay->push(keys);
 }
 
 void check_errors() {
@@ -40,6 +53,7 @@ void update_game(Delta_time dt) {
   kvt::update_start_time = kvt::get_time();
   run_down_render_lag(dt);
   update_tasks_and_hot_keys(dt);
+  record_replay_keys();
   if (!kvt::scene_mgr.update(dt)) {
     log_debug("scenes are over, call soft_exit");
     kvt::soft_exit();

@@ -42,6 +42,9 @@ void set_window_hints() {
   if (graphic::start_focused)
     for (const int hint : {GLFW_VISIBLE, GLFW_FOCUSED, GLFW_FLOATING})
       glfwWindowHint(hint, GLFW_TRUE);
+  // Full screen keeps the desktop's video mode, so it need not be minimised when it loses the focus; and where
+  // the window manager cannot do that, the attempt is a GLFW error that would end the game.
+  glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
   glfwWindowHint(GLFW_DOUBLEBUFFER, graphic::double_buffering);
 }
 
@@ -65,16 +68,16 @@ Resize_mode resize_mode_for(const GLFWvidmode& mode) {
 }
 
 void measure_monitor() {
-  const auto mode = primary_video_mode();
-  if (!mode)
-    return;
-  if (mode->refreshRate > 0) {
-    graphic::monitor_rate = mode->refreshRate;
-    graphic::vsync_frame_time = 1.0 / mode->refreshRate;
-    calibrate_delay(graphic::vsync_frame_time);
+  const GLFWvidmode mode = primary_video_mode().value_or(GLFWvidmode{});
+  if (mode.refreshRate > 0) {
+    graphic::monitor_rate = mode.refreshRate;
+    calibrate_delay(1.0 / mode.refreshRate);
   }
-  if (mode->width > 0 && mode->height > 0)
-    graphic::default_resize_mode = resize_mode_for(*mode);
+  // Also for a monitor that tells no rate: vsync then limits frames to the assumed one, and any other
+  // period would change the game's speed.
+  graphic::vsync_frame_time = 1.0 / graphic::monitor_rate;
+  if (mode.width > 0 && mode.height > 0)
+    graphic::default_resize_mode = resize_mode_for(mode);
 }
 
 void set_swap_interval(bool vsync) {

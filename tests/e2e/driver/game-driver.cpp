@@ -37,6 +37,7 @@ Game_driver::Game_driver() {
   fs::create_directories(path("bin"));
   fs::create_symlink(fs::absolute(build_dir() + "bin/KVT.elf64"), path("bin/KVT.elf64"));
   fs::create_symlink(fs::absolute(build_dir() + "resources.zip"), path("resources.zip"));
+  fs::create_symlink(fs::absolute(source_dir() + "resources"), m_dir.path() + "resources");
 }
 
 Game_driver::~Game_driver() {

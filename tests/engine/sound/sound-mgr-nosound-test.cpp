@@ -1,7 +1,7 @@
 #include "engine/sound/sound-mgr-nosound.hpp"
 
 #include "engine/sound/audio.hpp"
-#include "support/checks.hpp"
+#include "support/expect.hpp"
 
 TEST(SilentSound, PlaysAndKeepsNothing) {
   Sound_mgr_nosound sound;

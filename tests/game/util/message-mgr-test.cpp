@@ -1,0 +1,53 @@
+#include "game/util/message-mgr.hpp"
+
+#include "core/timing.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "support/engine.hpp"
+#include "support/expect.hpp"
+
+TEST(MessageList, AMessageEndsInTheFirstStepThatBeginsWithoutLifetime) {
+  Message_mgr list;
+  list.print({.lifetime = 1, .text = U"first", .on_end = [&] { list.print({.text = U"follow-up"}); }});
+  list.print({.lifetime = 9, .text = U"second"});
+  list.update(0.5);
+  list.update(0.5);
+  EXPECT_EQ(list.messages().front().text, U"first");
+  list.update(0.5);
+  ASSERT_EQ(list.messages().size(), 2u);
+  EXPECT_EQ(list.messages().front().text, U"second");
+  EXPECT_EQ(list.messages().back().text, U"follow-up");
+}
+
+TEST(MessageList, KeepsTheNewestAndEndsNoneThatItDrops) {
+  Message_mgr list;
+  for (char32_t i = 1; i <= 23; ++i)
+    list.print({.text = {i}, .on_end = [] { ADD_FAILURE(); }});
+  EXPECT_EQ(list.messages().size(), 22u);
+  EXPECT_EQ(list.messages().front().text, U"\2");
+  list.clear();
+  EXPECT_TRUE(has_text(log_of([&] { list.print({.color = 7}); }), "need impl for other colors"));
+  EXPECT_EQ(list.messages().size(), 1u);
+}
+
+TEST(MessageList, DrawsOneCentredBlockInWhichDarkMessagesKeepTheirLines) {
+  test::init_engine();
+  load_fonts();
+  const Font_base& font = *graphic::font;
+  Message_mgr list;
+  list.print({.text = U"two\nlines", .blend = blend_past, .blink = 4});
+  list.print({.text = U"never", .blink = 1});
+  list.print({.text = U"live ", .generator = [] { return U"and longest"; }, .blend = blend_past});
+
+  const int line = font.text_height(U"x");
+  const int x = (300 - font.text_width(U"\nlive and longest")) / 2;
+  const int y = (200 - 5 * line) / 2;
+  for (graphic::frame_count = 4; graphic::frame_count < 8; ++graphic::frame_count) {
+    Image expected(300, 200);
+    if (graphic::frame_count >= 6)
+      font.draw(expected, {x, y}, U"two\nlines");
+    font.draw(expected, {x, y + 3 * line}, U"live and longest");
+    Image drawn(300, 200);
+    list.draw(drawn);
+    EXPECT_TRUE(drawn == expected) << graphic::frame_count;
+  }
+}

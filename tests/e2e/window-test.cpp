@@ -1,5 +1,5 @@
 // What the window shows, and where.
-#include <nlohmann/json.hpp>
+#include <fmt/core.h>
 
 #include "e2e/driver/game-driver.hpp"
 #include "support/expect.hpp"
@@ -34,6 +34,18 @@ TEST(Window, ShowsTheScreenshotsPixels) {
     game.press({"F1"});
     EXPECT_FALSE(game.window_picture() == screenshot);
   }
+}
+
+TEST(Window, ABrokenShaderIsReportedOnTheErrorStream) {
+  Game_driver game;
+  game.configure(R"({"path": {"resources": "./../broken.zip"}})");
+  write_text(game.path("graphic/shaders/default.frag"), "#version 330 core\nnonsense");
+  Process zip({"sh", "-c", "cd \"$0\" && cp resources.zip broken.zip && zip -r broken.zip graphic", game.path("")}, {},
+              game.path("zip.txt"));
+  ASSERT_EQ(zip.wait(), 0);
+  game.start();
+  EXPECT_TRUE(has_text(game.output(), "Fragment shader failed: "));
+  EXPECT_EQ(game.quit_from_main_menu(), 0);
 }
 
 TEST(Window, FitsThePictureByTheResizeMode) {

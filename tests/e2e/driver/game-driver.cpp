@@ -41,8 +41,11 @@ Game_driver::Game_driver() {
 }
 
 Game_driver::~Game_driver() {
-  if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0)
-    fmt::print("The game's output:\n{}\n", output());
+  if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0)
+    return;
+  fmt::print("The game's output:\n{}\n", output());
+  if (m_display)
+    save_picture(m_display->grab(), build_dir() + "failed-screen.png");
 }
 
 X_display& Game_driver::display() {

@@ -13,7 +13,7 @@ class Game_driver {
 public:
   /// A fresh install, without settings.
   Game_driver();
-  /// Prints what the program wrote if the test has failed.
+  /// After a failure it prints what the program wrote, and saves the screen as failed-screen.png in the build folder.
   ~Game_driver();
   Game_driver(const Game_driver&) = delete;
   Game_driver& operator=(const Game_driver&) = delete;

@@ -6,8 +6,9 @@
 
 #include "core/graphic-settings.hpp"
 #include "engine/graphic/image/color-tables.hpp"
-#include "engine/graphic/image/palette.hpp"
+#include "engine/graphic/image/image-save.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/graphic/util/resize.hpp"
 #include "support/paths.hpp"
 #include "util/error.hpp"
 
@@ -22,14 +23,7 @@ void init_engine() {
 }
 
 void save_png(const Image& image, const Str& path, int scale) {
-  const int width = image.width() * scale;
-  const int height = image.height() * scale;
-  std::vector<Rgb24> pixels;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels.push_back(pal8_default_rgb[image(x / scale, y / scale)]);
-  kvt::require(stbi_write_png(path.c_str(), width, height, sizeof(Rgb24), pixels.data(), 0), "cannot write \"{}\"",
-               path);
+  save(resize_neighbor(image, image.width() * scale, image.height() * scale), path);
 }
 
 Bytes encode_png(int width, int height, const Bytes& rgba) {

@@ -8,7 +8,7 @@ namespace test {
 /// Opens the shipped archive, loads the colour tables (once), empties the sprite store and makes a black canvas.
 void init_engine();
 
-/// Writes the image in the built-in colours, each pixel as a block of `scale` x `scale`.
+/// Writes the image `scale` times enlarged, in the built-in colours unless a palette has been loaded.
 void save_png(const Image& image, const Str& path, int scale = 1);
 
 /// The bytes of a PNG file with these pixels, four channels each.

@@ -30,7 +30,7 @@ void Menu::update(Delta_time dt) {
   if (m_items.empty())
     return;
 
-  m_moved = m_selected = m_repeat = false;
+  m_moved = false;
   for (const auto& item : m_items)
     item->update(dt);
 
@@ -46,19 +46,17 @@ void Menu::handle_keys() {
       return;
 
     const Key_repeat::Event event = m_hold.poll(key, timing);
-    if (event != Key_repeat::Event::none) {
-      m_repeat = event == Key_repeat::Event::repeat;
-      act(key);
-    }
+    if (event != Key_repeat::Event::none)
+      act(key, event == Key_repeat::Event::repeat);
   }
 }
 
-void Menu::act(keycode key) {
+void Menu::act(keycode key, bool repeat) {
   Menu_item& item = *get_cur_item();
   switch (key) {
     case keycode::enable: select(); break;
-    case keycode::left: m_repeat ? item.minus_hold() : item.minus(); break;
-    case keycode::right: m_repeat ? item.plus_hold() : item.plus(); break;
+    case keycode::left: repeat ? item.minus_hold() : item.minus(); break;
+    case keycode::right: repeat ? item.plus_hold() : item.plus(); break;
     case keycode::down: move_cursor(1); break;
     case keycode::up: move_cursor(m_items.size() - 1); break;
     default: break;
@@ -70,7 +68,6 @@ void Menu::select() {
   item.enable();
   if (m_on_select)
     m_on_select(item);
-  m_selected = true;
 }
 
 void Menu::move_cursor(std::size_t steps) {

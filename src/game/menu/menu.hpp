@@ -35,10 +35,6 @@ public:
 
   /// The cursor moved in the last update.
   bool moved() const { return m_moved; }
-  /// An item was enabled in the last update.
-  bool selected() const { return m_selected; }
-  /// The last action of the last update came from a held key.
-  bool repeated() const { return m_repeat; }
 
 protected:
   /// The text of an item, followed by the cursor mark when it is the current one.
@@ -46,7 +42,7 @@ protected:
 
 private:
   void handle_keys();
-  void act(kvt::keycode key);
+  void act(kvt::keycode key, bool repeat);
   void select();
   void move_cursor(std::size_t steps);
 
@@ -55,7 +51,5 @@ private:
   Key_repeat m_hold;
   Callback m_on_select;
   Callback m_on_move;
-  bool m_selected = false;
-  bool m_repeat = false;
   bool m_moved = false;
 };

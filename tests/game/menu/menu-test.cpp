@@ -112,7 +112,7 @@ TEST_F(Menu_test, empty_menus_ignore_keys_and_still_draw) {
   for (Menu* menu : std::initializer_list<Menu*>{&text, &advanced, &table}) {
     step(*menu, {keycode::enable, keycode::up});
     menu->draw(*graphic::canvas);
-    EXPECT_FALSE(menu->moved() || menu->selected());
+    EXPECT_FALSE(menu->moved());
   }
   EXPECT_EQ(error_of([&] { table.get_rect(); }), "need impl");
 }

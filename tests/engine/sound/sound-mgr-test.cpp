@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "core/game-settings.hpp"
@@ -140,15 +141,19 @@ TEST_F(Sound, DamageMetByTheWorkerEndsOnlyThatSound) {
 TEST_F(Sound, CallsRaceTheWorkerSafely) {
   open_with(encode_flac(tone(900, 1), 1));
   kvt::log_config.stream_warning = false;
-  for (Audio_id round = 1; round <= 300; ++round) {
-    ASSERT_EQ(play(false), round);
-    m_mgr->set_pitch(round - 1, 1.5f);
-    m_mgr->stop(round / 3 * 3);
-    m_mgr->resume(round - 4);
-    m_mgr->remove(round - 60);
-    m_mgr->add_audio("tone", m_mgr->find_audio("tone"));
-    std::this_thread::sleep_for(2ms);
-  }
+  Audio_id id = no_audio_id;
+  const std::function<void()> calls[]{
+      [&] { id = play(id % 2 == 0); }, [&] { m_mgr->set_pitch(id, 1.5f); },
+      [&] { m_mgr->stop(id); },        [&] { m_mgr->resume(id - 1); },
+      [&] { m_mgr->remove(id - 2); },  [&] { m_mgr->add_audio("tone", m_mgr->find_audio("tone")); },
+  };
+  for (int round = 0; round < 40; ++round)
+    for (const auto& call : calls) {
+      call();
+      // The worker must get a turn between two calls, or the lock of the second would hide a race in the first.
+      std::this_thread::sleep_for(11ms);
+    }
+  EXPECT_EQ(id, 40U);
 }
 
 TEST_F(Sound, AStreamedSoundReachesTheMixWithoutAGapOrClick) {

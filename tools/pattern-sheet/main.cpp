@@ -9,6 +9,7 @@
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "game/bgp/registry.hpp"
+#include "util/log.hpp"
 #include "util/random.hpp"
 #include "util/unicode.hpp"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) try {
     std::cerr << "usage: kvt-draw-patterns <resources.zip> <picture.png>\n";
     return 1;
   }
+  kvt::log_config.stream_info = false;
   kvt::archive = std::make_unique<Archive>(Str(argv[1]));
   load_color_tables();
   load_resources();

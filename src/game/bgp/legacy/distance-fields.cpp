@@ -79,7 +79,6 @@ void bgp_red_circles_2(Image& dst, int frame) {
 
 void bgp_glsl_spheres(Image& dst, int frame) {
   const Balls balls = place_balls(frame);
-#pragma omp parallel for
   for (int y = 0; y < dst.height(); ++y)
     draw_ball_row(&dst(0, y), dst.width(), from_middle(y, dst.height()), balls);
 }

@@ -37,6 +37,8 @@ bool is_audio_file(const Str& name) {
 
 void load_sounds() {
   log_info("загрузка звуков...");
+  // OpenAL has one current context, which an earlier manager would take with it if it went after the new one came.
+  kvt::sound_mgr.reset();
   kvt::sound_mgr = make_sound_mgr();
   kvt::sound_mgr->set_doppler(doppler_factor);
 

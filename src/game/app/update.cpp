@@ -8,6 +8,7 @@
 #include "core/locale.hpp"
 #include "core/step.hpp"
 #include "core/timing.hpp"
+#include "game/scene/scene-cmd.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/scene/scene-msgbox-enter.hpp"
 #include "game/util/message-mgr.hpp"
@@ -54,6 +55,7 @@ void update_game(Delta_time dt) {
   run_down_render_lag(dt);
   update_tasks_and_hot_keys(dt);
   record_replay_keys();
+  open_console_on_key();
   if (!kvt::scene_mgr.update(dt)) {
     log_debug("scenes are over, call soft_exit");
     kvt::soft_exit();

@@ -25,6 +25,10 @@ public:
   /// The same for definitions that are at hand.
   void register_types(const json& definitions);
 
+  /// Drops the loaders, which point into the animations. Nothing can be made until the next `register_types`.
+  void forget_types() { m_entity_loaders.clear(); }
+  bool has_types() const { return !m_entity_loaders.empty(); }
+
   /// Makes an entity of a kind, or returns null when the kind, like an explosion, has no entity of its own.
   /// An unknown name is looked for in the file again. A kind that comes to make itself is a `kvt::Error`.
   Entity* make(Entity* master, const Str& name, Vec pos);

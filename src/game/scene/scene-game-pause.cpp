@@ -22,7 +22,7 @@ void resume_game() {
 
 void leave_to_main_menu() {
   constexpr unsigned scenes_above_main_menu = 4; // difficulty, loading, game, pause
-  kvt::scene_mgr.back(scenes_above_main_menu);
+  kvt::scene_mgr.unwind(scenes_above_main_menu);
   kvt::replay.reset();
 }
 

@@ -37,7 +37,7 @@ void update_level(Level_mgr& levels, Delta_time dt) {
       levels.drop_level();
   }
   if (levels.levels_over()) {
-    kvt::scene_mgr.back(scenes_above_main_menu);
+    kvt::scene_mgr.unwind(scenes_above_main_menu);
     log_debug("уровни кончились, выход из сцены игры");
   }
 }

@@ -24,7 +24,7 @@ bool on_easy() {
 }
 
 void try_again() {
-  kvt::scene_mgr.back(scenes_above_difficulty);
+  kvt::scene_mgr.unwind(scenes_above_difficulty);
   kvt::scene_mgr.add(std::make_shared<Scene_loading>(push_new_game_scene));
 }
 
@@ -37,7 +37,7 @@ void set_rnd_pal_after_death(bool on) {
 void leave_to_main_menu() {
   if (!on_easy() && rand_real(0, 1) <= secret_level_chance)
     log_info("вам повезло зайти в секретный уровень, но он ещё не реализован!");
-  kvt::scene_mgr.back(scenes_above_difficulty + 1);
+  kvt::scene_mgr.unwind(scenes_above_difficulty + 1);
 }
 
 } // namespace

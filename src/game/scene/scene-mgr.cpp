@@ -9,8 +9,11 @@ void Scene_mgr::add(Shared<Scene> scene) {
 }
 
 void Scene_mgr::back(unsigned count) {
-  for (unsigned i = 0; i < count; ++i)
-    m_tasks.emplace_back([this] { pop(); });
+  m_tasks.emplace_back([this, count] { pop(count, 0); });
+}
+
+void Scene_mgr::unwind(unsigned count) {
+  m_tasks.emplace_back([this, count] { pop(count, 1); });
 }
 
 bool Scene_mgr::update(Delta_time dt) {
@@ -46,15 +49,17 @@ Shared<Scene> Scene_mgr::get_current() const {
 }
 
 void Scene_mgr::push(Shared<Scene> scene) {
+  if (!m_scenes.empty())
+    m_scenes.back()->on_covered();
   m_scenes.push_back(std::move(scene));
   m_status |= went_forward;
 }
 
-void Scene_mgr::pop() {
-  if (m_scenes.empty())
-    return;
-  // Ends after the stack is whole again.
-  const Shared<Scene> top = std::move(m_scenes.back());
-  m_scenes.pop_back();
-  m_status |= went_back;
+void Scene_mgr::pop(unsigned count, std::size_t kept) {
+  for (; count > 0 && m_scenes.size() > kept; --count) {
+    // Ends after the stack is whole again.
+    const Shared<Scene> top = std::move(m_scenes.back());
+    m_scenes.pop_back();
+    m_status |= went_back;
+  }
 }

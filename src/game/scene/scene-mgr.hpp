@@ -23,6 +23,9 @@ public:
   void add(Shared<Scene> scene);
   /// Queues `count` pops. Those that find the stack empty do nothing.
   void back(unsigned count = 1);
+  /// As `back`, but the bottom scene stays. For the ways out of a game, which count the scenes that the menus put under
+  /// it: one that the console has opened stands on fewer.
+  void unwind(unsigned count);
 
   /// Applies the queued changes, then updates the top scene. False when there is none.
   bool update(Delta_time dt);
@@ -31,13 +34,15 @@ public:
 
   /// The top scene, or null.
   Shared<Scene> get_current() const;
+  /// The stack, bottom first.
+  const std::vector<Shared<Scene>>& scenes() const { return m_scenes; }
   std::uint8_t status() const { return m_status; }
   /// The `went_back` bit of the status.
   bool came_back() const { return m_status & went_back; }
 
 private:
   void push(Shared<Scene> scene);
-  void pop();
+  void pop(unsigned count, std::size_t kept);
 
   std::uint8_t m_status = empty;
   std::vector<Shared<Scene>> m_scenes; ///< bottom first

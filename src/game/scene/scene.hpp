@@ -16,6 +16,8 @@ public:
   virtual void update(Delta_time dt) = 0;
   /// Draws the whole picture.
   virtual void draw(Image& dst) = 0;
+  /// Another scene is being pushed over this one.
+  virtual void on_covered() {}
   /// The name by which the console knows the scene.
   virtual Str name() const = 0;
 };

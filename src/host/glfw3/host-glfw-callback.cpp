@@ -2,6 +2,8 @@
 
 #include <GLFW/glfw3.h>
 
+#include <optional>
+
 #include "core/text-input.hpp"
 #include "host/glfw3/host-glfw.hpp"
 #include "host/lazy-press.hpp"
@@ -10,6 +12,17 @@
 #include "util/unicode.hpp"
 
 namespace {
+
+/// The scan code of a key that has been held since before text entry began, like the one that opens the console.
+/// Its repeats type nothing.
+std::optional<int> g_muted_key;
+
+void track_muted_key(int scancode, int action) {
+  if (action == GLFW_PRESS)
+    g_muted_key = kvt::text_input_mode ? std::nullopt : std::optional(scancode);
+  else if (action == GLFW_RELEASE && g_muted_key == scancode)
+    g_muted_key.reset();
+}
 
 /// Whatever the clipboard holds, the worst outcome is that nothing is pasted.
 void paste(GLFWwindow* window) {
@@ -51,6 +64,7 @@ void handle_shortcut(GLFWwindow* window, int key, int mods) {
 
 void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
   kvt::any_key_pressed = true;
+  track_muted_key(scancode, action);
   Key_mapper* mapper = kvt::host.load()->key_mapper();
   if (!mapper)
     return;
@@ -67,7 +81,7 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
 }
 
 void glfw_char_callback(GLFWwindow*, unsigned codepoint) {
-  if (kvt::text_input_mode)
+  if (kvt::text_input_mode && !g_muted_key)
     kvt::insert_text_input(utf32(1, codepoint));
 }
 

@@ -1,0 +1,82 @@
+#include <stdexcept>
+
+#include "core/resources.hpp"
+#include "engine/graphic/animation/anim-io.hpp"
+#include "engine/sound/sound-mgr.hpp"
+#include "game/cmd/cmd-maker.hpp"
+#include "game/cmd/families.hpp"
+#include "game/cmd/words.hpp"
+#include "game/cmd/world-access.hpp"
+#include "game/level/level-mgr.hpp"
+#include "game/level/level-table.hpp"
+#include "util/error.hpp"
+#include "util/str-util.hpp"
+
+namespace {
+
+void start_level(const Str& name) {
+  const Level_entry* level = find_level(name);
+  if (!level)
+    throw std::out_of_range("no such level");
+  kvt::level_mgr->set_level(level->maker);
+}
+
+/// Whatever points into the old data goes first, so a broken file leaves an empty world and nothing that dangles.
+void reload_game_data(Entity_mgr& entities) {
+  kvt::level_mgr->drop_level();
+  entities.clear();
+  entities.forget_types();
+  forget_entity_kinds();
+  kvt::sound_mgr->remove_all();
+
+  init_archive();
+  load_anims();
+  try {
+    entities.register_types();
+  } catch (...) {
+    // A level that started on half of the kinds would fail in mid-game.
+    entities.forget_types();
+    throw;
+  }
+}
+
+void cmd_levels(Cmd& cmd, const Strs&) {
+  Str text = "Avaliable game levels:\n";
+  for (const Level_entry& level : g_game_levels)
+    text += fmt::format("- {}\n", level.name);
+  cmd.print(text);
+}
+
+void cmd_level(Cmd& cmd, const Strs& words) {
+  kvt::require(words.size() > 1, "need more arguments in level command");
+  kvt::require(game_entities().has_types(), "данные игры не загружены: исправьте файлы и выполните restart");
+  const Str name = str_tolower(words[1]);
+  start_level(name);
+  cmd.print(fmt::format("Level \"{}\" selected", name));
+}
+
+Strs complete_level(const Strs& words) {
+  return words.size() > 2 ? Strs{} : propose(words[0], names_of(g_game_levels), words, 1);
+}
+
+void cmd_restart(Cmd& cmd, const Strs&) {
+  Entity_mgr& entities = game_entities();
+  // A restart that has failed has dropped the level, so the next one goes by the name that it left here.
+  static Str name;
+  if (entities.has_types())
+    name = str_tolower(kvt::level_mgr->level_name());
+  reload_game_data(entities);
+  start_level(name);
+  cmd.print(fmt::format("Level \"{}\" restarted", name));
+}
+
+} // namespace
+
+void cmd_level_init(Cmd& cmd) {
+  add_commands(cmd, {
+                        {"levels", "print list of all game-levels", cmd_levels},
+                        {"level", "select level by level name (seed levels command output). example: level tutorial",
+                         cmd_level, complete_level},
+                        {"restart", "restart current game-level & reload resources", cmd_restart},
+                    });
+}

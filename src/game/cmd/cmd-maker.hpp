@@ -1,0 +1,29 @@
+#pragma once
+#include <initializer_list>
+
+#include "game/cmd/cmd.hpp"
+
+/// A command that is a row of a table, in place of a class of its own.
+class Cmd_maker final : public Cmd::Command {
+public:
+  struct Row {
+    const char* name;
+    const char* description;
+    void (*exec)(Cmd& cmd, const Strs& words);
+    Strs (*complete)(const Strs& words) = nullptr;
+  };
+
+  Cmd_maker(Cmd& owner, const Row& row) : Command(owner, row.name, row.description), m_row(row) {}
+
+  void exec(const Strs& words) override { m_row.exec(m_cmd, words); }
+  Strs complete(const Strs& words) const override { return m_row.complete ? m_row.complete(words) : Strs{}; }
+
+private:
+  Row m_row;
+};
+
+/// Registers a command for each row.
+inline void add_commands(Cmd& cmd, std::initializer_list<Cmd_maker::Row> rows) {
+  for (const Cmd_maker::Row& row : rows)
+    cmd.add(std::make_unique<Cmd_maker>(cmd, row));
+}

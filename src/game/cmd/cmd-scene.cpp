@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "game/cmd/cmd-maker.hpp"
+#include "game/cmd/families.hpp"
+#include "game/cmd/scene-table.hpp"
+#include "game/cmd/words.hpp"
+#include "game/scene/scene-mgr.hpp"
+#include "util/error.hpp"
+#include "util/log.hpp"
+
+namespace {
+
+/// Null for an unknown name, and for a scene that cannot be built.
+Shared<Scene> try_make_scene(const Str& name) {
+  const auto table = scene_table();
+  const auto row = std::ranges::find(table, name, &Scene_entry::name);
+  try {
+    return row == table.end() ? nullptr : row->make();
+  } catch (const std::exception& error) {
+    log_debug("scene \"{}\": {}", name, error.what());
+    return nullptr;
+  }
+}
+
+void cmd_scene(Cmd&, const Strs& words) {
+  kvt::require(words.size() > 1, "need args for scene_select");
+  Str name = join_words(words, 1);
+  name.pop_back();
+  Shared<Scene> scene = try_make_scene(name);
+  kvt::require(scene, "error while going to scene \"{}\"", name);
+  kvt::scene_mgr.add(std::move(scene));
+}
+
+Strs complete_scene(const Strs& words) {
+  return propose(words[0], names_of(scene_table()), words, 1);
+}
+
+void cmd_scene_back(Cmd&, const Strs& words) {
+  const int count = words.size() > 1 ? std::stoi(words[1]) : 1;
+  kvt::require(count >= 0, "число сцен не должно быть меньше 0");
+  kvt::scene_mgr.back(static_cast<unsigned>(count));
+}
+
+void cmd_scene_order(Cmd& cmd, const Strs&) {
+  Str text = "\nScenes:\n";
+  int number = 0;
+  for (const Shared<Scene>& scene : kvt::scene_mgr.scenes())
+    text += fmt::format("{}. {}\n", ++number, scene->name());
+  cmd.print(text);
+}
+
+} // namespace
+
+void cmd_scene_init(Cmd& cmd) {
+  add_commands(cmd, {
+                        {"scene", "scene <name> - select game scene", cmd_scene, complete_scene},
+                        {"scene_back", "scene_back <num> - goto previous x<num> scenes", cmd_scene_back},
+                        {"scene_order", "print list of current scenes", cmd_scene_order},
+                    });
+}

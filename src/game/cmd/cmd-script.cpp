@@ -1,0 +1,113 @@
+#include <fstream>
+
+#include "core/paths.hpp"
+#include "core/task.hpp"
+#include "core/timing.hpp"
+#include "game/cmd/cmd-maker.hpp"
+#include "game/cmd/families.hpp"
+#include "game/entity/entity-mgr.hpp"
+#include "util/error.hpp"
+#include "util/str-util.hpp"
+
+namespace {
+
+/// A file of console lines, and the messages about it.
+class Script_file {
+public:
+  Script_file(Cmd& cmd, const Str& path) : m_cmd(cmd), m_path(with_forward_slashes(path)) {}
+
+  /// Looks in the working directory, then beside the executable.
+  bool open() {
+    m_file.open(m_path);
+    if (!m_file.is_open()) {
+      m_path.insert(0, kvt::cur_dir);
+      m_file.open(m_path);
+    }
+    if (m_file.is_open())
+      m_cmd.print(fmt::format("запуск скрипта \"{}\"", m_path));
+    else
+      m_cmd.print(fmt::format("файл скрипта \"{}\" не найден.\nИгнор исполнения скрипта", m_path));
+    return m_file.is_open();
+  }
+
+  /// False when no line is left.
+  bool run_line() {
+    Str line;
+    if (!std::getline(m_file, line))
+      return false;
+    m_cmd.exec(line);
+    return true;
+  }
+
+  void close() {
+    m_file.close();
+    m_cmd.print(fmt::format("завершение скрипта \"{}\"", m_path));
+  }
+
+private:
+  Cmd& m_cmd;
+  Str m_path;
+  std::ifstream m_file;
+};
+
+/// Runs one line in each update step.
+class Exec_script final : public Task {
+public:
+  Exec_script(Cmd& cmd, const Str& path) : m_script(cmd, path) {}
+
+  void on_start() override { m_script.open(); }
+  void on_end() override { m_script.close(); }
+
+  void update(Delta_time) override {
+    if (!m_script.run_line())
+      kill();
+  }
+
+private:
+  Script_file m_script;
+};
+
+/// Runs every line in one update step, even past one that empties the task list.
+class Exec_script_instant final : public Task {
+public:
+  Exec_script_instant(Cmd& cmd, const Str& path) : m_script(cmd, path) {}
+
+  void update(Delta_time) override {
+    if (m_script.open()) {
+      while (m_script.run_line())
+        step_entities();
+      m_script.close();
+    }
+    kill();
+  }
+
+private:
+  /// What a line has made can be found only after a step.
+  static void step_entities() {
+    if (kvt::entity_mgr)
+      kvt::entity_mgr->update(kvt::target_update_time);
+  }
+
+  Script_file m_script;
+};
+
+void cmd_script(Cmd& cmd, const Strs& words) {
+  kvt::require(words.size() > 1, "need more parameters in script command");
+  kvt::task_mgr.add(std::make_shared<Exec_script>(cmd, words[1]));
+}
+
+void cmd_script_instant(Cmd& cmd, const Strs& words) {
+  kvt::require(words.size() > 1, "need more parameters in script_instant command");
+  kvt::task_mgr.add(std::make_shared<Exec_script_instant>(cmd, words[1]));
+}
+
+} // namespace
+
+void cmd_script_init(Cmd& cmd) {
+  add_commands(
+      cmd,
+      {
+          {"script", "load and execute commands from .txt file. example: script build/debug.txt", cmd_script},
+          {"script_instant", "script_instant <file.txt> - мгновенно выполняет команды из файла", cmd_script_instant},
+      });
+}

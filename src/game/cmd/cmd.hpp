@@ -1,0 +1,88 @@
+#pragma once
+#include "util/types.hpp"
+
+/// The console's commands: it runs a line of text, completes one, and prints what the commands answer.
+/// Main thread only. docs/console.md describes the commands.
+class Cmd {
+public:
+  class Command;
+
+  /// How many lines may run one inside another, through aliases and `rep`.
+  static constexpr int max_depth = 64;
+
+  /// Registers the built-in commands. It reads no other program state, so it may run before `main`.
+  Cmd();
+  ~Cmd();
+  Cmd(const Cmd&) = delete;
+  Cmd& operator=(const Cmd&) = delete;
+
+  /// Runs a line and reports any failure to the log and the screen. A command may call it in turn; past `max_depth`
+  /// the whole chain is given up, through the commands in it, and the outermost call reports that once.
+  void exec(const Str& line);
+
+  /// Whole lines that may replace a partly typed one: the command's own proposals, or else the names that begin
+  /// with the first word. It never fails.
+  Strs complete(const Str& line) const;
+
+  /// The first command of that name, which may be given in capitals; or null.
+  Command* find(const Str& name) const;
+
+  /// Appends a command. A running one may do so.
+  void add(Unique<Command> command);
+
+  /// Appends a command whose constructor takes just the registry.
+  template <class Command_type>
+  void add() {
+    add(std::make_unique<Command_type>(*this));
+  }
+
+  /// The built-in commands sorted by name, then the aliases in the order of their making.
+  const std::vector<Unique<Command>>& commands() const { return m_commands; }
+  Strs command_names() const;
+
+  /// The last line that was not empty, whether it failed or not.
+  const Str& last_line() const { return m_last_line; }
+
+  /// To the log and the screen. Malformed UTF-8 shows as replacement characters in both.
+  void print(const Str& text) const;
+  void print_to_console(const Str& text, bool error) const;
+  void print_to_screen(const Str& text) const;
+
+  bool m_log_screen = true;  ///< `print_to_screen` works
+  bool m_log_console = true; ///< `print_to_console` works
+
+private:
+  void dispatch(const Str& line);
+  void report(const Str& error) const;
+
+  std::vector<Unique<Command>> m_commands;
+  Str m_last_line;
+  int m_depth = 0; ///< the lines that are running now
+};
+
+/// One command. Its `words` are those of the whole line: the first is the command's name as it was typed.
+class Cmd::Command {
+public:
+  Command(Cmd& owner, Str name, Str description)
+      : m_cmd(owner), m_name(std::move(name)), m_description(std::move(description)) {}
+  virtual ~Command() = default;
+
+  const Str& name() const { return m_name; }
+  /// Its line in the help.
+  const Str& description() const { return m_description; }
+
+  /// Fails by throwing `kvt::Error`.
+  virtual void exec(const Strs& words) = 0;
+
+  /// Whole lines that the partly typed one may become.
+  virtual Strs complete(const Strs& /*words*/) const { return {}; }
+
+protected:
+  Cmd& m_cmd;
+
+private:
+  Str m_name;
+  Str m_description;
+};
+
+extern Cmd g_cmd;

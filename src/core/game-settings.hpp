@@ -6,6 +6,8 @@
 
 enum class Difficulty : std::uint8_t { easy, normal, hardcore };
 
+inline constexpr const char* default_hud_name = "asci";
+
 inline bool first_start = false;
 inline bool enable_replay = true;
 inline bool need_tutorial = true;        ///< the difficulty menu offers the tutorial first
@@ -14,7 +16,7 @@ inline bool rnd_pal_after_death = false; ///< each death picks a random palette
 inline bool collider_autoopt = true;     ///< pick the collision resolver by measured time
 inline bool autoswith_bgp = true;        ///< the main menu changes its pattern by itself
 inline Str menu_bgp;                     ///< the main menu's pattern
-inline Str hud_name = "asci";
+inline Str hud_name = default_hud_name;
 inline Priority priority = Priority::normal;
 
 namespace kvt {

@@ -7,5 +7,10 @@
 Shared<Menu_item> make_back_item();
 /// "Exit": closes the scene.
 Shared<Menu_item> make_exit_item();
+/// "Exit" of a scene that saves: `close_scene_and_save`.
+Shared<Menu_item> make_saving_exit_item();
 /// Opens the language choice, under a title that can be read in any language.
 Shared<Menu_item> make_locale_select_item();
+
+/// Queues one pop and writes the settings at once. If they cannot be written, the player is told and the game goes on.
+void close_scene_and_save();

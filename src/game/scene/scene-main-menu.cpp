@@ -10,17 +10,16 @@
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
 #include "engine/graphic/util/primitives.hpp"
-#include "engine/sound/sound-mgr.hpp"
 #include "game/bgp/registry.hpp"
 #include "game/menu/item/palette-item.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/scene/flow-items.hpp"
 #include "game/scene/menu-background.hpp"
+#include "game/scene/menu-sounds.hpp"
 #include "game/scene/scene-difficulty.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/scene/scene-options.hpp"
 #include "game/util/backdrop.hpp"
-#include "util/random.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -28,17 +27,6 @@ namespace {
 constexpr Recti panel{120, 50, 270, 280};
 constexpr Vec menu_pos{140, 200};
 constexpr int version_padding = 3; ///< room for the border around the text
-
-void play_select_sound(Menu_item&) {
-  kvt::sound_mgr->play("sfx/UI/close.flac", {}, {}, 1, false);
-}
-
-void play_move_sound(Menu_item&) {
-  constexpr unsigned note_count = 11;
-  constexpr real amplify = 0.3f;
-  const Str note = fmt::format("sfx/UI/Tesvar guitar/{}.flac", 1 + rand_fast(note_count - 1));
-  kvt::sound_mgr->play(note, {}, {}, amplify, false);
-}
 
 Outlined_layer make_version_label() {
   const utf32 text = utf8_to_32(fmt::format("{} ({})", kvt::version, kvt::build_date));
@@ -84,7 +72,7 @@ void Scene_main_menu::init_menu() {
   };
   m_menu = std::make_unique<Text_menu>(std::move(items), Vec{});
   m_menu->set_select_callback(play_select_sound);
-  m_menu->set_move_callback(play_move_sound);
+  m_menu->set_move_callback(play_note_sound);
 }
 
 void Scene_main_menu::switch_bgp() {

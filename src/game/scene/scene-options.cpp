@@ -6,6 +6,9 @@
 #include "game/scene/menu-from-json.hpp"
 #include "game/scene/scene-bgp-select.hpp"
 #include "game/scene/scene-game-options.hpp"
+#include "game/scene/scene-graphic.hpp"
+#include "game/scene/scene-hud-select.hpp"
+#include "game/scene/scene-input.hpp"
 #include "game/scene/scene-mgr.hpp"
 
 Scene_options::Scene_options() {
@@ -14,7 +17,8 @@ Scene_options::Scene_options() {
 
 void Scene_options::init_menu() {
   const Action_table actions{
-      {"game_opts", open_scene<Scene_game_options>},
+      {"graphic_opts", open_scene<Scene_graphic>},  {"hud_opts", open_scene<Scene_hud_select>},
+      {"input_opts", open_scene<Scene_input>},      {"game_opts", open_scene<Scene_game_options>},
       {"bgp_select", open_scene<Scene_bgp_select>},
   };
   m_menu = menu_from_json(load_json_res("scripts/ui/menu/options.json"), actions);

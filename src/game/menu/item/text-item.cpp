@@ -20,6 +20,11 @@ Shared<Menu_item> make_action_item(const Str& key, Menu_item::Action action) {
   return std::make_shared<Menu_text_item>(get_locale_str(key), std::move(action));
 }
 
+Shared<Menu_item> make_action_item(const Str& key, const Str& description_key, Menu_item::Action action) {
+  utf32 name = get_locale_str(key);
+  return std::make_shared<Menu_text_item>(std::move(name), std::move(action), nullptr, get_locale_str(description_key));
+}
+
 Shared<Menu_item> make_menu_separator(bool* flag) {
   return std::make_shared<Menu_text_item>(U"- - - - - - - - - - - - - - - - - -", [flag] {
     if (flag)

@@ -22,6 +22,8 @@ private:
 
 /// The usual row of a menu: a text item that shows the translation of `key`.
 Shared<Menu_item> make_action_item(const Str& key, Menu_item::Action action);
+/// The same with a translated description.
+Shared<Menu_item> make_action_item(const Str& key, const Str& description_key, Menu_item::Action action);
 
 /// A dashed line between groups of items. Choosing it sets `*flag`, unless `flag` is null.
 Shared<Menu_item> make_menu_separator(bool* flag);

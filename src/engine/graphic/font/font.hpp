@@ -41,7 +41,7 @@ protected:
   void lay_out(Veci origin, Text_view text, Put put) const {
     // Text from this far away cannot reach any image, and the pen would overflow.
     constexpr int far = 1 << 30;
-    if (origin.x > far || origin.y > far)
+    if (origin.x > far || origin.y > far || origin.x < -far || origin.y < -far)
       return;
     Veci pen = origin;
     for (const char32_t c : text) {

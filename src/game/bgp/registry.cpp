@@ -3,21 +3,34 @@
 #include <map>
 
 #include "game/bgp/asci-worms.hpp"
+#include "game/bgp/legacy/bands.hpp"
 #include "game/bgp/legacy/bits.hpp"
 #include "game/bgp/legacy/circles.hpp"
 #include "game/bgp/legacy/clocks.hpp"
+#include "game/bgp/legacy/clouds.hpp"
+#include "game/bgp/legacy/colonies.hpp"
+#include "game/bgp/legacy/curves.hpp"
+#include "game/bgp/legacy/deep-lines.hpp"
 #include "game/bgp/legacy/distance-fields.hpp"
 #include "game/bgp/legacy/fading-grids.hpp"
 #include "game/bgp/legacy/feedback.hpp"
 #include "game/bgp/legacy/graph.hpp"
 #include "game/bgp/legacy/labyrinths.hpp"
+#include "game/bgp/legacy/lattices.hpp"
 #include "game/bgp/legacy/letters.hpp"
+#include "game/bgp/legacy/lines.hpp"
+#include "game/bgp/legacy/liquids.hpp"
 #include "game/bgp/legacy/moire.hpp"
 #include "game/bgp/legacy/mosaics.hpp"
+#include "game/bgp/legacy/nano-columns.hpp"
 #include "game/bgp/legacy/number-tables.hpp"
+#include "game/bgp/legacy/physics.hpp"
 #include "game/bgp/legacy/pictures.hpp"
 #include "game/bgp/legacy/rectangles.hpp"
+#include "game/bgp/legacy/ripples.hpp"
+#include "game/bgp/legacy/surfaces.hpp"
 #include "game/bgp/legacy/wall-of-text.hpp"
+#include "game/bgp/legacy/washes.hpp"
 #include "game/bgp/plain.hpp"
 #include "game/bgp/repeated-circles.hpp"
 #include "util/log.hpp"
@@ -96,6 +109,45 @@ constexpr Entry built_in_patterns[] = {
     {"bgp_repeated_rectangles", from_function<bgp_repeated_rectangles>},
     {"bgp_pinterest_1", from_function<bgp_pinterest_1>},
     {"bgp_wall_of_text", from_function<bgp_wall_of_text>},
+    {"bgp_random_lines_1", from_function<bgp_random_lines_1>},
+    {"bgp_random_lines_2", from_function<bgp_random_lines_2>},
+    {"bgp_rotated_lines", from_function<bgp_rotated_lines>},
+    {"bgp_deep_lines", from_function<bgp_deep_lines>},
+    {"bgp_deep_lines_2", from_function<bgp_deep_lines_2>},
+    {"bgp_deep_lines_3", from_function<bgp_deep_lines_3>},
+    {"bgp_deep_lines_red", from_function<bgp_deep_lines_red>},
+    {"bgp_deep_lines_red_2", from_function<bgp_deep_lines_red_2>},
+    {"bgp_deep_lines_red_3", from_function<bgp_deep_lines_red_3>},
+    {"bgp_line_waves", from_function<bgp_line_waves>},
+    {"bgp_rain_waves", from_function<bgp_rain_waves>},
+    {"bgp_fast_lines", from_function<bgp_fast_lines>},
+    {"bgp_fast_lines_red", from_function<bgp_fast_lines_red>},
+    {"bgp_dither_wave", from_function<bgp_dither_wave>},
+    {"bgp_dither_wave_2", from_function<bgp_dither_wave_2>},
+    {"bgp_epilepsy", from_function<bgp_epilepsy>},
+    {"bgp_red_gradient", from_function<bgp_red_gradient>},
+    {"bgp_red_gradient_2", from_function<bgp_red_gradient_2>},
+    {"bgp_spline", from_function<bgp_spline>},
+    {"bgp_spline_zoom", from_function<bgp_spline_zoom>},
+    {"bgp_bounding_lines", from_function<bgp_bounding_lines>},
+    {"bgp_trajectory", from_function<bgp_trajectory>},
+    {"bgp_3d_atomar_cube", from_function<bgp_3d_atomar_cube>},
+    {"bgp_3d_flat_stars", from_function<bgp_3d_flat_stars>},
+    {"bgp_3d_terrain", from_function<bgp_3d_terrain>},
+    {"bgp_3d_terrain_ps1", from_function<bgp_3d_terrain_ps1>},
+    {"bgp_3d_waves", from_function<bgp_3d_waves>},
+    {"bgp_3d_rain_waves", from_function<bgp_3d_rain_waves>},
+    {"bgp_noise", from_function<bgp_noise>},
+    {"bgp_perlin_noise", from_function<bgp_perlin_noise>},
+    {"bgp_3d_sky", from_function<bgp_3d_sky>},
+    {"bgp_liquid", from_function<bgp_liquid>},
+    {"bgp_liquid_gray", from_function<bgp_liquid_gray>},
+    {"bgp_nano_columns", from_function<bgp_nano_columns>},
+    {"bgp_rand_cellular_simul", from_function<bgp_rand_cellular_simul>},
+    {"bgp_rand_cellular_simul_x2", from_function<bgp_rand_cellular_simul_x2>},
+    {"bgp_rand_cellular_simul_x4", from_function<bgp_rand_cellular_simul_x4>},
+    {"bgp_physics_1", from_function<bgp_physics_1>},
+    {"bgp_physics_2", from_function<bgp_physics_2>},
     {"Simple_color", from_class<Simple_color>},
     {"Empty", from_class<Empty>},
     {"Repeated_circles_0", from_class<Repeated_circles_0>},

@@ -1,5 +1,7 @@
 #include "game/bgp/legacy/washes.hpp"
 
+#include <cmath>
+
 #include "core/timing.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "game/bgp/legacy/layers.hpp"

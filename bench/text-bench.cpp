@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation-count.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "support/engine.hpp"
 
 namespace {
 
-/// 2,400 glyphs, all on the canvas: two pages of 20 lines of 60.
+/// 2,400 glyphs, all on the canvas: two pages of 20 lines of 60. Fails if a cached glyph allocates.
 void draw_glyphs(benchmark::State& state, const Unique<Font_base>* font, blend_pf bf) {
   test::init_engine();
   load_fonts();
@@ -13,11 +14,18 @@ void draw_glyphs(benchmark::State& state, const Unique<Font_base>* font, blend_p
   for (int line = 0; line < 20; ++line)
     page += U"The quick brown fox jumps over; съешь ещё этих мягких булок!\n";
   Image canvas(512, 384);
-  for (auto _ : state) {
+  (*font)->draw(canvas, {}, page, bf); // fills the cache
+  std::size_t allocations = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    const std::size_t before = allocation_count();
     (*font)->draw(canvas, {2, 4}, page, bf);
     (*font)->draw(canvas, {5, 20}, page, bf);
     benchmark::ClobberMemory();
+    allocations += allocation_count() - before;
   }
+  state.counters["allocations"] = static_cast<double>(allocations);
+  if (allocations != 0)
+    state.SkipWithError("drawing cached glyphs allocated memory");
 }
 
 BENCHMARK_CAPTURE(draw_glyphs, font, &graphic::font, blend_past);

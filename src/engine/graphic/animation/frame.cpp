@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/graphic/animation/turn.hpp"
 #include "engine/graphic/util/rotation.hpp"
+#include "engine/graphic/util/turn.hpp"
 #include "util/error.hpp"
 #include "util/log.hpp"
 #include "util/math.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/graphic/animation/turn.hpp"
+#include "engine/graphic/util/turn.hpp"
 
 namespace {
 std::vector<Vec> corners_of(const Hitbox& hitbox) {

@@ -1,9 +1,9 @@
 #include "engine/graphic/util/rotation.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/graphic/util/copy.hpp"
+#include "engine/graphic/util/turn.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -12,10 +12,6 @@ constexpr real smoothing_scale = 3;
 
 /// How much larger than the sprite's longer side the square is in which it turns.
 constexpr double turning_room = 1.3;
-
-real to_radians(real degrees) {
-  return static_cast<real>(degrees * std::numbers::pi / 180);
-}
 
 /// Where the corner of the turning square ends up, in unscaled pixels, when it turns about `pivot`.
 Vec turned_offset(Vec corner, Vec centre, Vec pivot, real degrees) {

@@ -27,6 +27,40 @@ void plain_line(Image& dst, int x1, int y1, int x2, int y2) {
     dst.set(steep ? fixed >> 16 : x, steep ? x : fixed >> 16, 1, blend_add);
 }
 
+/// Marks all eight mirror images of each step, however they coincide.
+void plain_circle(Image& dst, int centre_x, int centre_y, int radius) {
+  for (int x = radius, y = 0, error = 0; x >= y;) {
+    for (const int right : {-1, 1})
+      for (const int down : {-1, 1}) {
+        dst.set(centre_x + right * x, centre_y + down * y, 1);
+        dst.set(centre_x + right * y, centre_y + down * x, 1);
+      }
+    if (error <= 0)
+      error += 2 * ++y + 1;
+    if (error > 0)
+      error -= 2 * --x + 1;
+  }
+}
+
+/// Sets the spans one checked pixel at a time. Their ends and rows are cut towards zero, not floored.
+void plain_disc(Image& dst, Vec centre, int radius) {
+  const auto spans = [&](int half_width, int distance) {
+    for (int x = static_cast<int>(centre.x - half_width); x <= centre.x + half_width; ++x)
+      for (const int dy : {-distance, distance})
+        dst.set(x, static_cast<int>(centre.y + dy), 1);
+  };
+  for (int x = radius, y = 0, error = 0, change = 1 - 2 * radius; y <= x;) {
+    spans(x, y);
+    spans(y, x);
+    error += 2 * y++;
+    if (2 * error + change > 0) {
+      --x;
+      error += change;
+      change += 2;
+    }
+  }
+}
+
 struct Primitives : testing::Test {
   void SetUp() override { test::init_engine(); }
 };
@@ -101,6 +135,20 @@ TEST_F(Primitives, Circles) {
   EXPECT_EQ(disc({4, 0}, 2), (Strs{"..111", "..111", "...11"}));
 }
 
+TEST_F(Primitives, ClippedCirclesEqualThePlainWalk) {
+  for (int radius = 1; radius <= 30; ++radius)
+    for (const Vec centre : {Vec(15, 11), Vec(12.75, 9.5), Vec(-3.5, -0.25), Vec(33.5, 24)}) {
+      Image outline(31, 23), disc(31, 23), plain_outline(31, 23), plain_filled(31, 23);
+      draw_circle(outline, centre, radius, 1, blend_add);
+      plain_circle(plain_outline, static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)),
+                   radius);
+      ASSERT_TRUE(same_pixels(outline, plain_outline)) << radius << " at " << centre.x;
+      draw_circle_filled(disc, centre, radius, 1);
+      plain_disc(plain_filled, centre, radius);
+      ASSERT_TRUE(same_pixels(disc, plain_filled)) << radius << " at " << centre.x;
+    }
+}
+
 TEST_F(Primitives, SplineRunsBetweenItsInnerPoints) {
   // Evenly spaced control points give the straight piece from the second to the third.
   EXPECT_EQ(drawing(9, 1,
@@ -108,6 +156,12 @@ TEST_F(Primitives, SplineRunsBetweenItsInnerPoints) {
                       draw_spline(dst, {-1.5, 0}, {2.5, 0}, {6.5, 0}, {10.5, 0}, 1);
                     }),
             Strs{"..11111.."});
+
+  // With these heights the curve is y = 0.5 + 30 t (1 - t) + 10 t^3, over x = 0.5 + 30 t.
+  Image curve(31, 13);
+  draw_spline(curve, {-29.5, -49.5}, {0.5, 10.5}, {30.5, 10.5}, {60.5, 10.5}, 1);
+  for (const auto& [x, y] : {std::pair{0, 0}, {6, 5}, {15, 9}, {24, 10}, {30, 10}})
+    EXPECT_EQ(curve(x, y), 1) << x;
 }
 
 TEST_F(Primitives, OddInputDrawsNothing) {

@@ -130,3 +130,14 @@ TEST(Rotation, SmoothTurnSwingsTheOffsetAroundTheOrigin) {
     EXPECT_LE(length(Vec(turned.width(), turned.height()) - row.size), 1.5) << row.degrees;
   }
 }
+
+TEST(Rotation, SmoothQuarterTurnAboutAPivotIsExact) {
+  // Tripled, the sprite turns in a square of 39, whose corner swings to (-5.5, -7.5). The pivot pushes the picture to
+  // columns 5..34 and rows 2..31, so the trim cuts (2, 1) off and every sample hits the middle of a source pixel.
+  const Image source = image_by(10, 10, [](int x, int y) { return x + 10 * y; });
+  Vec offset(-5, -5);
+  const Sprite turned =
+      rotate_smooth(opaque(source), offset, {3, 0}, Color_get_pattern::cross, Color_compute::most_common, 90);
+  EXPECT_TRUE(same_pixels(turned.image, rotate_90(source)));
+  EXPECT_LT(length(offset - Vec(-3.5, -6.5)), 1e-5);
+}

@@ -1,16 +1,22 @@
 #include "engine/graphic/epge/epge-registry.hpp"
 
+#include "engine/graphic/epge/effects/effects.hpp"
 #include "util/log.hpp"
 
 namespace {
 
-template <class Effect>
-void add_epge(Epge_makers& makers) {
-  makers[Effect{}.name()] = [] { return std::make_unique<Effect>(); };
-}
+constexpr Unique<epge::Base> (*built_in_makers[])() = {
+    epge::make_color_rotation, epge::make_crazy_blur,  epge::make_display_3d,       epge::make_epilepsy,
+    epge::make_fading,         epge::make_fast_dither, epge::make_fast_hblur,       epge::make_flashes,
+    epge::make_glow,           epge::make_interlacer,  epge::make_inversion,        epge::make_mirror,
+    epge::make_noise,          epge::make_pixelate,    epge::make_pixels_per_frame, epge::make_resize,
+    epge::make_scanline,       epge::make_shaker,      epge::make_shuffler,         epge::make_stretch,
+};
 
 Epge_makers all_makers() {
   Epge_makers makers;
+  for (const auto make : built_in_makers)
+    makers[make()->name()] = make;
   return makers;
 }
 

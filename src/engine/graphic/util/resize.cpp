@@ -8,15 +8,20 @@ struct Source_position {
   float fraction; ///< the way to the next source pixel
 };
 
-std::vector<Source_position> source_positions(int src_side, int dst_side) {
+/// Kept between calls, so that resizing does not allocate.
+struct Workspace {
+  std::vector<Source_position> columns, rows;
+  std::vector<float> top, bottom;
+};
+
+void find_source_positions(std::vector<Source_position>& positions, int src_side, int dst_side) {
   const float scale = static_cast<float>(src_side) / static_cast<float>(dst_side);
-  std::vector<Source_position> positions(dst_side);
+  positions.resize(dst_side);
   for (int i = 0; i < dst_side; ++i) {
     const float position = static_cast<float>(i) * scale;
     const int index = std::min(static_cast<int>(position), src_side - 1);
     positions[i] = {index, position - static_cast<float>(index)};
   }
-  return positions;
 }
 
 float mix(float a, float b, float share) {
@@ -31,23 +36,25 @@ void stretch_row(std::span<float> dst, const Image& src, int y, std::span<const 
   }
 }
 
-void sample_nearest(Image& dst, const Image& src) {
-  const auto columns = source_positions(src.width(), dst.width());
-  const auto rows = source_positions(src.height(), dst.height());
+void sample_nearest(Image& dst, const Image& src, Workspace& workspace) {
+  const auto& columns = workspace.columns;
+  const auto& rows = workspace.rows;
   for (int y = 0; y < dst.height(); ++y) {
     const Pal8* from = &src(0, rows[y].index);
     if (y > 0 && rows[y].index == rows[y - 1].index)
       std::copy_n(&dst(0, y - 1), dst.width(), &dst(0, y));
+    else if (dst.width() == src.width())
+      std::copy_n(from, dst.width(), &dst(0, y));
     else
       std::transform(columns.begin(), columns.end(), &dst(0, y),
                      [from](Source_position column) { return from[column.index]; });
   }
 }
 
-void sample_bilinear(Image& dst, const Image& src) {
-  const auto columns = source_positions(src.width(), dst.width());
-  const auto rows = source_positions(src.height(), dst.height());
-  std::vector<float> top(dst.width()), bottom(dst.width());
+void sample_bilinear(Image& dst, const Image& src, Workspace& workspace) {
+  auto& [columns, rows, top, bottom] = workspace;
+  top.resize(dst.width());
+  bottom.resize(dst.width());
   for (int y = 0; y < dst.height(); ++y) {
     if (y == 0 || rows[y].index != rows[y - 1].index) {
       stretch_row(top, src, rows[y].index, columns);
@@ -58,15 +65,18 @@ void sample_bilinear(Image& dst, const Image& src) {
   }
 }
 
-Image resize(const Image& src, int w, int h, void (*sample)(Image&, const Image&)) {
-  if (src.empty() || w == 0 || h == 0)
-    return {};
-  if (w == src.width() && h == src.height())
-    return src;
-  Image result(w, h);
-  if (!result.empty())
-    sample(result, src);
-  return result;
+void resize(Image& dst, const Image& src, int w, int h, void (*sample)(Image&, const Image&, Workspace&)) {
+  if (src.empty() || w == 0 || h == 0 || !Image::size_check(w, h)) {
+    dst = Image();
+  } else if (w == src.width() && h == src.height()) {
+    dst = src;
+  } else {
+    thread_local Workspace workspace;
+    find_source_positions(workspace.columns, src.width(), w);
+    find_source_positions(workspace.rows, src.height(), h);
+    dst.init(w, h);
+    sample(dst, src, workspace);
+  }
 }
 
 template <int Factor>
@@ -88,11 +98,23 @@ void zoom(Image& image) {
 } // namespace
 
 Image resize_neighbor(const Image& src, int w, int h) {
-  return resize(src, w, h, sample_nearest);
+  Image result;
+  resize_neighbor(result, src, w, h);
+  return result;
+}
+
+void resize_neighbor(Image& dst, const Image& src, int w, int h) {
+  resize(dst, src, w, h, sample_nearest);
 }
 
 Image resize_bilinear(const Image& src, int w, int h) {
-  return resize(src, w, h, sample_bilinear);
+  Image result;
+  resize_bilinear(result, src, w, h);
+  return result;
+}
+
+void resize_bilinear(Image& dst, const Image& src, int w, int h) {
+  resize(dst, src, w, h, sample_bilinear);
 }
 
 void zoom_x2(Image& image) {

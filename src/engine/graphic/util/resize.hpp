@@ -14,6 +14,10 @@ Image resize_neighbor(const Image& src, int w, int h);
 /// The result is grey (unless the size stays), and fades to black past the last row and column.
 Image resize_bilinear(const Image& src, int w, int h);
 
+/// The same into another image, whose storage is reused: for work on every frame.
+void resize_neighbor(Image& dst, const Image& src, int w, int h);
+void resize_bilinear(Image& dst, const Image& src, int w, int h);
+
 /// Enlarges in place: each pixel becomes a square block.
 void zoom_x2(Image& image);
 void zoom_x4(Image& image);

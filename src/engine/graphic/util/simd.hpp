@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <cstring>
 
-/// Compiles a function a second time for AVX2; the processor's version is chosen at start-up.
+/// Compiles a function again for AVX2, or for AVX-512 as well; the processor's version is chosen at start-up.
 /// That choice is made before the thread sanitizer is ready, so its builds go without, and so does
 /// Clang, which cannot do this for templates.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #define KVT_ALSO_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#define KVT_ALSO_FOR_AVX512 __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define KVT_ALSO_FOR_AVX2
+#define KVT_ALSO_FOR_AVX512
 #endif
 
 namespace simd {

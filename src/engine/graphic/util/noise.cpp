@@ -45,6 +45,17 @@ KVT_ALSO_FOR_AVX2 void sample_line(std::span<float> line, std::span<const Lattic
         mix(lattice_value(columns[x].key, key), lattice_value(columns[x].key + column_key_step, key), columns[x].blend);
 }
 
+KVT_ALSO_FOR_AVX2 void add_row(float* sums, std::span<const float> above, const float* below, float blend,
+                               float weight) {
+  for (std::size_t x = 0; x < above.size(); ++x)
+    sums[x] += weight * mix(above[x], below[x], blend);
+}
+
+KVT_ALSO_FOR_AVX2 void paint_sums(std::span<Pal8> pixels, const float* sums) {
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = grey_from_real((sums[i] + 1) * 0.5f);
+}
+
 void require_sum_per_pixel(std::size_t sums, const Image& image) {
   kvt::require(sums >= image.pixels().size(), "{} noise sums for {} pixels", sums, image.size());
 }
@@ -65,19 +76,20 @@ void noise_octave(std::span<float> sums, const Image& layout, Vec offset, float 
   for (int y = 0; y < layout.height(); ++y) {
     const Lattice_place row = find_place((static_cast<float>(y) / divisor + offset.y) * frequency, row_key_step);
     if (y == 0 || row.key != sampled_key) {
+      if (y > 0 && row.key == sampled_key + row_key_step)
+        above.swap(below);
+      else
+        sample_line(above, columns, row.key);
       sampled_key = row.key;
-      sample_line(above, columns, row.key);
       sample_line(below, columns, row.key + row_key_step);
     }
-    for (int x = 0; x < width; ++x)
-      sums[y * width + x] += weight * mix(above[x], below[x], row.blend);
+    add_row(&sums[y * width], above, below.data(), row.blend, weight);
   }
 }
 
 void noise_to_grey(Image& image, std::span<const float> sums) {
   require_sum_per_pixel(sums.size(), image);
-  std::transform(sums.begin(), sums.begin() + image.size(), image.data(),
-                 [](float sum) { return grey_from_real((sum + 1) * 0.5f); });
+  paint_sums(image.pixels(), sums.data());
 }
 
 void fill_noise(Image& image, Vec offset, float weight) {

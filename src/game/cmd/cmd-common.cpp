@@ -51,20 +51,22 @@ void cmd_exit(Cmd&, const Strs&) {
   kvt::soft_exit();
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"help", "print this help", cmd_help},
+    {"version", "print game version", cmd_version},
+    {"print", "print <message> print text to screen & console", cmd_print},
+    {"error", "throw kvt::Error with message", cmd_error},
+    {"cls", "clear log messages", cmd_cls},
+    {"clear", "alias for cls", cmd_cls},
+    {"log_console", "log_console <1/0> enable/disable printing text to console", cmd_log_console},
+    {"log_screen", "log_screen <1/0> enable/disable printing text to game screen", cmd_log_screen},
+    {"#", "start of one-line commentary", [](Cmd&, const Strs&) {}},
+    {"exit", "exit from game", cmd_exit},
+    {"abort", "fast exit (unsafe)", [](Cmd&, const Strs&) { std::abort(); }},
+});
+
 } // namespace
 
 void cmd_common_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"help", "print this help", cmd_help},
-                        {"version", "print game version", cmd_version},
-                        {"print", "print <message> print text to screen & console", cmd_print},
-                        {"error", "throw kvt::Error with message", cmd_error},
-                        {"cls", "clear log messages", cmd_cls},
-                        {"clear", "alias for cls", cmd_cls},
-                        {"log_console", "log_console <1/0> enable/disable printing text to console", cmd_log_console},
-                        {"log_screen", "log_screen <1/0> enable/disable printing text to game screen", cmd_log_screen},
-                        {"#", "start of one-line commentary", [](Cmd&, const Strs&) {}},
-                        {"exit", "exit from game", cmd_exit},
-                        {"abort", "fast exit (unsafe)", [](Cmd&, const Strs&) { std::abort(); }},
-                    });
+  add_commands(cmd, commands);
 }

@@ -78,18 +78,19 @@ void cmd_config_reload(Cmd& cmd, const Strs&) {
   cmd.print("конфиг перезагружен");
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"fps", "fps <limit> - set fps limit. If limit = 0, disable limit. If no args - print fps", cmd_fps},
+    {"tickrate", "tickrate <limit> - sets count of updates per sec.", cmd_tickrate},
+    {"seed", "seed <num> - set random seed", cmd_seed},
+    {"config_reload", "перезагружает config.json", cmd_config_reload},
+    {"render", "render <1/0> - enable/disable rendering", cmd_render},
+    {"draw_entities", "<1/0> 0 - выключит отрисовку противников", cmd_draw_entities},
+    {"hitboxes", "hitboxes <1/0> - вкл/выкл режим отображения хитбоксов", cmd_hitboxes},
+    {"grids", "grids <1/0> - вкл/выкл режим отображения сеток", cmd_grids},
+});
+
 } // namespace
 
 void cmd_core_init(Cmd& cmd) {
-  add_commands(cmd,
-               {
-                   {"fps", "fps <limit> - set fps limit. If limit = 0, disable limit. If no args - print fps", cmd_fps},
-                   {"tickrate", "tickrate <limit> - sets count of updates per sec.", cmd_tickrate},
-                   {"seed", "seed <num> - set random seed", cmd_seed},
-                   {"config_reload", "перезагружает config.json", cmd_config_reload},
-                   {"render", "render <1/0> - enable/disable rendering", cmd_render},
-                   {"draw_entities", "<1/0> 0 - выключит отрисовку противников", cmd_draw_entities},
-                   {"hitboxes", "hitboxes <1/0> - вкл/выкл режим отображения хитбоксов", cmd_hitboxes},
-                   {"grids", "grids <1/0> - вкл/выкл режим отображения сеток", cmd_grids},
-               });
+  add_commands(cmd, commands);
 }

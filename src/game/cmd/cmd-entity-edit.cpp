@@ -53,7 +53,7 @@ void cmd_speed(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 2, "в команде speed мало аргументов");
   Entity& entity = entity_by_number(words[1]);
   const real speed = s2n<real>(words[2]) * file_speed_scale;
-  require_finite(speed);
+  require_finite(speed * speed); // every step takes the length of the velocity
   entity.m_phys.set_speed(speed);
   cmd.print(fmt::format("объекту \"{}\" назначена скорость {:.2f}", entity.m_name, speed));
 }
@@ -86,17 +86,18 @@ void cmd_dmg(Cmd& cmd, const Strs& words) {
   show_or_set(cmd, words, &Collidable::m_dmg, "DMG");
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"tp", "tp <uid> <x/y> - переносит объект на новое место", cmd_tp},
+    {"deg", "deg <uid> <degree> - назначает угол поворота объекту", cmd_deg},
+    {"direct", "direct <uid> <uid> - поворачивает один объект в сторону другого", cmd_direct},
+    {"speed", "speed <uid> <speed> - поворачивает меняет скорость объекту", cmd_speed},
+    {"force", "force <uid> <velue> - настраивает сопротивление объекта", cmd_force},
+    {"hp", "hp <uid> <val> - назначает жизни объекту. Без парамерта показывает сколько жизней", cmd_hp},
+    {"dmg", "dmg <uid> <val> - назначает урон объекту", cmd_dmg},
+});
+
 } // namespace
 
 void cmd_entity_edit_init(Cmd& cmd) {
-  add_commands(cmd,
-               {
-                   {"tp", "tp <uid> <x/y> - переносит объект на новое место", cmd_tp},
-                   {"deg", "deg <uid> <degree> - назначает угол поворота объекту", cmd_deg},
-                   {"direct", "direct <uid> <uid> - поворачивает один объект в сторону другого", cmd_direct},
-                   {"speed", "speed <uid> <speed> - поворачивает меняет скорость объекту", cmd_speed},
-                   {"force", "force <uid> <velue> - настраивает сопротивление объекта", cmd_force},
-                   {"hp", "hp <uid> <val> - назначает жизни объекту. Без парамерта показывает сколько жизней", cmd_hp},
-                   {"dmg", "dmg <uid> <val> - назначает урон объекту", cmd_dmg},
-               });
+  add_commands(cmd, commands);
 }

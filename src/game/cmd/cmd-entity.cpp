@@ -93,20 +93,19 @@ Strs complete_collider(const Strs& words) {
   return propose(words[0], names_of(g_colliders), words, 1);
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"spawn", "spawn <entity> <x> <y> - make entity on x/y pos.If x/y not defined, use random on-screen pos", cmd_spawn,
+     complete_spawn},
+    {"copy", "copy <uid> <x/y> - создаёт компию объекта.Без парамерта <x/y> создаёт в любом месте", cmd_copy},
+    {"kill", "kill <uid> - kill entity by entity-uid.If uid not defined, kill last spawned", cmd_kill, complete_kill},
+    {"clear_entities", "erase all entities from game", cmd_clear_entities},
+    {"lives", "показать все живые объекты", cmd_lives},
+    {"collided", "показывает число столкнувшихся объектов", cmd_collided},
+    {"collider", "collider <name> set collision resolver", cmd_collider, complete_collider},
+});
+
 } // namespace
 
 void cmd_entity_init(Cmd& cmd) {
-  add_commands(
-      cmd,
-      {
-          {"spawn", "spawn <entity> <x> <y> - make entity on x/y pos.If x/y not defined, use random on-screen pos",
-           cmd_spawn, complete_spawn},
-          {"copy", "copy <uid> <x/y> - создаёт компию объекта.Без парамерта <x/y> создаёт в любом месте", cmd_copy},
-          {"kill", "kill <uid> - kill entity by entity-uid.If uid not defined, kill last spawned", cmd_kill,
-           complete_kill},
-          {"clear_entities", "erase all entities from game", cmd_clear_entities},
-          {"lives", "показать все живые объекты", cmd_lives},
-          {"collided", "показывает число столкнувшихся объектов", cmd_collided},
-          {"collider", "collider <name> set collision resolver", cmd_collider, complete_collider},
-      });
+  add_commands(cmd, commands);
 }

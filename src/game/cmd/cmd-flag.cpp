@@ -34,12 +34,13 @@ Strs complete_flag(const Strs& words) {
   return propose("flag " + words[1], names_of(g_entity_flags), words.size() > 3 ? Strs{} : words, 2);
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"flags", "flags <uid> - показывает флаги объекта", cmd_flags},
+    {"flag", "flag <uid> <flag_name> <1/0> - настраивает конкретные флаги объекта", cmd_flag, complete_flag},
+});
+
 } // namespace
 
 void cmd_flag_init(Cmd& cmd) {
-  add_commands(
-      cmd, {
-               {"flags", "flags <uid> - показывает флаги объекта", cmd_flags},
-               {"flag", "flag <uid> <flag_name> <1/0> - настраивает конкретные флаги объекта", cmd_flag, complete_flag},
-           });
+  add_commands(cmd, commands);
 }

@@ -70,13 +70,15 @@ void cmd_restart(Cmd& cmd, const Strs&) {
   cmd.print(fmt::format("Level \"{}\" restarted", name));
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"levels", "print list of all game-levels", cmd_levels},
+    {"level", "select level by level name (seed levels command output). example: level tutorial", cmd_level,
+     complete_level},
+    {"restart", "restart current game-level & reload resources", cmd_restart},
+});
+
 } // namespace
 
 void cmd_level_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"levels", "print list of all game-levels", cmd_levels},
-                        {"level", "select level by level name (seed levels command output). example: level tutorial",
-                         cmd_level, complete_level},
-                        {"restart", "restart current game-level & reload resources", cmd_restart},
-                    });
+  add_commands(cmd, commands);
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include <initializer_list>
+#include <array>
+#include <span>
 
 #include "game/cmd/cmd.hpp"
 
@@ -23,7 +24,7 @@ private:
 };
 
 /// Registers a command for each row.
-inline void add_commands(Cmd& cmd, std::initializer_list<Cmd_maker::Row> rows) {
+inline void add_commands(Cmd& cmd, std::span<const Cmd_maker::Row> rows) {
   for (const Cmd_maker::Row& row : rows)
     cmd.add(std::make_unique<Cmd_maker>(cmd, row));
 }

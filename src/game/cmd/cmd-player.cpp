@@ -70,13 +70,15 @@ void cmd_resurect(Cmd& cmd, const Strs&) {
   cmd.print("игрок воскрешён");
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"give", "give <ability_name> <level> - даёт игроку способность", cmd_give, complete_give},
+    {"clear_abilities", "убирает все способности у игрока", cmd_clear_abilities},
+    {"abilities", "показать все способности, которые сейчас есть у игрока", cmd_abilities},
+    {"resurect", "воскрешает игрока", cmd_resurect},
+});
+
 } // namespace
 
 void cmd_player_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"give", "give <ability_name> <level> - даёт игроку способность", cmd_give, complete_give},
-                        {"clear_abilities", "убирает все способности у игрока", cmd_clear_abilities},
-                        {"abilities", "показать все способности, которые сейчас есть у игрока", cmd_abilities},
-                        {"resurect", "воскрешает игрока", cmd_resurect},
-                    });
+  add_commands(cmd, commands);
 }

@@ -49,12 +49,14 @@ void cmd_scene_order(Cmd& cmd, const Strs&) {
   cmd.print(text);
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"scene", "scene <name> - select game scene", cmd_scene, complete_scene},
+    {"scene_back", "scene_back <num> - goto previous x<num> scenes", cmd_scene_back},
+    {"scene_order", "print list of current scenes", cmd_scene_order},
+});
+
 } // namespace
 
 void cmd_scene_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"scene", "scene <name> - select game scene", cmd_scene, complete_scene},
-                        {"scene_back", "scene_back <num> - goto previous x<num> scenes", cmd_scene_back},
-                        {"scene_order", "print list of current scenes", cmd_scene_order},
-                    });
+  add_commands(cmd, commands);
 }

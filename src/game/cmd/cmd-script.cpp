@@ -101,13 +101,13 @@ void cmd_script_instant(Cmd& cmd, const Strs& words) {
   kvt::task_mgr.add(std::make_shared<Exec_script_instant>(cmd, words[1]));
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"script", "load and execute commands from .txt file. example: script build/debug.txt", cmd_script},
+    {"script_instant", "script_instant <file.txt> - мгновенно выполняет команды из файла", cmd_script_instant},
+});
+
 } // namespace
 
 void cmd_script_init(Cmd& cmd) {
-  add_commands(
-      cmd,
-      {
-          {"script", "load and execute commands from .txt file. example: script build/debug.txt", cmd_script},
-          {"script_instant", "script_instant <file.txt> - мгновенно выполняет команды из файла", cmd_script_instant},
-      });
+  add_commands(cmd, commands);
 }

@@ -106,14 +106,16 @@ void cmd_stats(Cmd& cmd, const Strs& words) {
   cmd.print(fmt::format("Завершение через {} сек.", total));
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"stats",
+     "stats <filename> <total_seconds> <sample_save_delay> - сохраняет статистику в файл с "
+     "заданными временными задержками",
+     cmd_stats},
+    {"stats_end", "завершает сбор статистики в файл", cmd_stats_end},
+});
+
 } // namespace
 
 void cmd_stats_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"stats",
-                         "stats <filename> <total_seconds> <sample_save_delay> - сохраняет статистику в файл с "
-                         "заданными временными задержками",
-                         cmd_stats},
-                        {"stats_end", "завершает сбор статистики в файл", cmd_stats_end},
-                    });
+  add_commands(cmd, commands);
 }

@@ -91,13 +91,15 @@ void cmd_clear_tasks(Cmd& cmd, const Strs&) {
   cmd.print("все задачи удалены");
 }
 
+constexpr auto commands = std::to_array<Cmd_maker::Row>({
+    {"timed", "timed <seconds> <command args...> - execute command after <seconds>", cmd_timed},
+    {"rep", "rep <count> <command args...> - repeats command <count> times", cmd_rep},
+    {"drep", " drep <n> <delay_sec> <cmd> <args...> - delayed repeating of command", cmd_drep},
+    {"clear_tasks", "убирает все задачи", cmd_clear_tasks},
+});
+
 } // namespace
 
 void cmd_timed_init(Cmd& cmd) {
-  add_commands(cmd, {
-                        {"timed", "timed <seconds> <command args...> - execute command after <seconds>", cmd_timed},
-                        {"rep", "rep <count> <command args...> - repeats command <count> times", cmd_rep},
-                        {"drep", " drep <n> <delay_sec> <cmd> <args...> - delayed repeating of command", cmd_drep},
-                        {"clear_tasks", "убирает все задачи", cmd_clear_tasks},
-                    });
+  add_commands(cmd, commands);
 }

@@ -37,7 +37,9 @@ void Player::move_listener() const {
   if (!kvt::sound_mgr)
     return;
   const Vec pos = m_phys.pos * sound_space_side / static_cast<real>(std::max(graphic::canvas_w, graphic::canvas_h));
-  kvt::sound_mgr->set_listener_pos({pos.x, pos.y, listener_z});
+  // A ship that dies just after the console has sent it far away is not brought back to the screen.
+  if (is_finite(pos))
+    kvt::sound_mgr->set_listener_pos({pos.x, pos.y, listener_z});
 }
 
 void Player::draw(Image& dst, Vec offset) {

@@ -1,0 +1,99 @@
+// The console scene, its key and the commands that change the scenes.
+#include "core/text-input.hpp"
+#include "dialogue.hpp"
+#include "game/cmd/scene-table.hpp"
+#include "game/scene/scene-mgr.hpp"
+#include "support/game/running-game.hpp"
+
+namespace {
+
+using kvt::keycode;
+
+void enter(Headless_game& game, std::u32string_view line) {
+  game.type(line);
+  game.press(keycode::enable);
+}
+
+TEST(ConsoleScene, ItsKeyOpensAndClosesItHoweverLongItIsHeld) {
+  Running_game game(Running_game::Start::arena);
+  for (const char* scene : {"CMD", "game", "CMD"}) {
+    game.hold(keycode::console);
+    game.step(10);
+    game.release(keycode::console);
+    game.step();
+    EXPECT_EQ(game.scene_name(), scene);
+  }
+  game.press(keycode::escape);
+  game.step();
+  EXPECT_EQ(game.scene_name(), "game") << "the escape is not the game's too";
+  EXPECT_FALSE(kvt::text_input_mode);
+
+  kvt::rebind_wait = true;
+  game.press(keycode::console);
+  EXPECT_EQ(game.scene_name(), "game");
+}
+
+TEST(ConsoleScene, StaysShutWhileANicknameIsTyped) {
+  Headless_game game("{}");
+  game.press(keycode::enable);
+  game.press(keycode::console);
+  EXPECT_EQ(game.scene_name(), "nickname");
+}
+
+TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.type(U"print Яндx语");
+  game.press(keycode::left);
+  game.press(keycode::text_delete);
+  game.press(keycode::enable);
+  EXPECT_EQ(take_answers(), "Янд语 ");
+  EXPECT_EQ(kvt::text_input, U"");
+
+  game.press(keycode::up);
+  enter(game, U"!");
+  EXPECT_EQ(take_answers(), "Янд语! ");
+
+  game.type(U"lev");
+  game.press(keycode::down, 2);
+  EXPECT_EQ(kvt::text_input, U"level space");
+}
+
+TEST(ConsoleScene, GivesUpTheKeyboardWhileASceneCoversIt) {
+  Headless_game game;
+  game.press(keycode::console);
+  enter(game, U"scene main menu");
+  game.type(U"lost");
+  game.press(keycode::console);
+  enter(game, U"scene_order");
+  EXPECT_EQ(take_answers(), "\nScenes:\n1. main menu\n2. CMD\n3. main menu\n4. CMD\n");
+
+  enter(game, U"scene_back 2");
+  enter(game, U"scene_back 0");
+  EXPECT_EQ(kvt::scene_mgr.scenes().size(), 2);
+  enter(game, U"scene_back 2147483647");
+  EXPECT_FALSE(game.is_running());
+}
+
+TEST(SceneTable, EveryRowOpensTheSceneOfItsName) {
+  Headless_game game;
+  EXPECT_EQ(scene_table().size(), 12);
+  for (const Scene_entry& row : scene_table()) {
+    EXPECT_EQ(ask("scene " + Str(row.name)), "");
+    game.run_for(0.05);
+    EXPECT_EQ(game.scene_name(), row.name);
+    ask("scene_back");
+  }
+}
+
+TEST(SceneTable, AGameOpenedByTheConsoleLeadsBackToTheMainMenu) {
+  Headless_game game;
+  game.press(keycode::console);
+  enter(game, U"scene game");
+  game.press(keycode::escape);
+  game.press(keycode::up, 2);
+  game.press(keycode::enable);
+  EXPECT_EQ(game.scene_name(), "main menu");
+}
+
+} // namespace

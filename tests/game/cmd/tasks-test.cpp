@@ -1,0 +1,135 @@
+// The commands that leave a task behind: timers, scripts and statistics.
+#include "core/paths.hpp"
+#include "core/task.hpp"
+#include "core/timing.hpp"
+#include "dialogue.hpp"
+#include "game/entity/entity-mgr.hpp"
+#include "support/expect.hpp"
+#include "support/game/running-game.hpp"
+
+namespace {
+
+/// The answers of each of the next steps.
+Strs answers_by_step(Headless_game& game, int steps) {
+  Strs answers;
+  for (int i = 0; i < steps; ++i) {
+    game.step();
+    answers.push_back(take_answers());
+  }
+  return answers;
+}
+
+/// Writes a script beside the executable and gives its whole path, in quotes.
+Str put_script(const Str& name, Str_view text) {
+  write_text(kvt::cur_dir + name, text);
+  return '"' + kvt::cur_dir + name + '"';
+}
+
+TEST(Timers, TimedRunsOnceAfterItsDelayAndKeepsQuotedWords) {
+  Headless_game game;
+  EXPECT_EQ(ask(R"(timed 1 print "a  b")"), R"(команда ""print" "a  b" " поставлена на таймер)");
+  game.step(241);
+  EXPECT_EQ(take_answers(), "");
+  EXPECT_EQ(answers_by_step(game, 2), (Strs{"a  b ", ""}));
+  EXPECT_EQ(ask(R"(rep 1 print "a  b")"), "a b ");
+}
+
+TEST(Timers, DrepRunsExactlyItsCount) {
+  Headless_game game;
+  EXPECT_EQ(ask("drep 2 0 print x"), R"(команда "print x " поставлена на повторение 2 раз каждые 0.000 секунд)");
+  EXPECT_EQ(answers_by_step(game, 3), (Strs{"x ", "x ", ""}));
+  ask("drep 3 0.0001 print x"); // many periods to a step
+  EXPECT_EQ(answers_by_step(game, 2), (Strs{"x  | x  | x ", ""}));
+  ask("drep 5 0.5 print x");
+  game.run_for(1.25, 0);
+  EXPECT_EQ(take_answers(), "x  | x ");
+}
+
+TEST(Timers, ClearTasksFromATaskDropsThemAllWithoutRunningThem) {
+  Headless_game game;
+  ask("drep 9 0.0001 clear_tasks");
+  ask("timed 0 print never");
+  EXPECT_EQ(answers_by_step(game, 2), (Strs{"все задачи удалены", ""}));
+  EXPECT_EQ(kvt::task_mgr.size(), 0);
+}
+
+TEST(Scripts, RunOneLineAStepPastErrors) {
+  Headless_game game;
+  const Str path = put_script("sub/тест 1.txt", "print a\n\n\xFF\nprint b");
+  EXPECT_EQ(ask(R"(script "sub\тест 1.txt")"), "запуск скрипта " + path);
+  EXPECT_EQ(answers_by_step(game, 6),
+            (Strs{"a ", "", "! not finded command \"�\"", "b ", "завершение скрипта " + path, ""}));
+}
+
+TEST(Scripts, AMissingFileIsReported) {
+  Headless_game game;
+  const Str path = '"' + kvt::cur_dir + "none.txt\"";
+  const Str not_found = "файл скрипта " + path + " не найден.\nИгнор исполнения скрипта";
+  EXPECT_EQ(ask("script none.txt"), not_found);
+  EXPECT_EQ(ask("script_instant none.txt"), "");
+  EXPECT_EQ(answers_by_step(game, 2), (Strs{"завершение скрипта " + path + " | " + not_found, ""}));
+}
+
+TEST(Scripts, OneThatRunsItselfTakesAStepForEachRound) {
+  Headless_game game;
+  const Str path = put_script("self.txt", "script_instant self.txt\n");
+  ask("script_instant self.txt");
+  EXPECT_EQ(answers_by_step(game, 200), Strs(200, "запуск скрипта " + path + " | завершение скрипта " + path));
+}
+
+TEST(Scripts, AnInstantOneStepsTheEntitiesAndOutlivesALevelChange) {
+  Running_game game(Running_game::Start::arena);
+  const Str path = put_script("a.txt", "level empty\nspawn enemy.tutorial 9 9\nlives\n");
+  ask("script_instant " + path);
+  ask("timed 0 print never");
+  EXPECT_EQ(answers_by_step(game, 2),
+            (Strs{"запуск скрипта " + path + " | Level \"empty\" selected | " +
+                      "entity \"enemy.tutorial\" spawned at {9.00, 9.00} uid: 1 | активных объектов: 1 | " +
+                      "завершение скрипта " + path,
+                  ""}));
+}
+
+TEST(Scripts, TheShippedDemoRunsWithoutAnError) {
+  Headless_game game;
+  const Str log = log_of([&game] {
+    g_cmd.exec("script \"" + build_dir() + "bin/demo.txt\"");
+    game.run_for(8.5, 60);
+  });
+  EXPECT_TRUE(has_text(log, "the tour is over"));
+  EXPECT_FALSE(has_text(log, "Error   |"));
+}
+
+TEST(Statistics, WriteAHeaderAndARowForEachInterval) {
+  Headless_game game;
+  const Str file = game.install().path() + "stats.txt";
+  graphic::soft_draw_time = 0.00321;
+  graphic::last_frame_interval = 0.002;
+  kvt::real_dt = 0.5;
+  graphic::cur_fps = 360.125;
+  kvt::cur_ups = 240;
+  EXPECT_EQ(ask("stats " + file + " 2.5 1"),
+            "Начат сбор статистики... | Статистика сохранится в файл \"" + file + "\" | Завершение через 2.5 сек.");
+  game.run_for(3, 0);
+  EXPECT_EQ(take_answers(), "сбор статистики завершён");
+  const Str row = "3.21000|2.00000|0.00000|500.00000|360.12|240.00|0|0|\n";
+  EXPECT_EQ(read_text(file), "'Software draw time Ms.'|'Hardware draw time Ms.'|'tick time Ms.'|'Real Dt. Ms.'|'FPS'|"
+                             "'tickrate'|'Lives'|'Entities capacity'|\n" +
+                                 row + row);
+}
+
+TEST(Statistics, ANewRecordingEndsTheOldOneAndNeedsItsFile) {
+  Running_game game(Running_game::Start::arena);
+  const Str file = game.install().path() + "stats.txt";
+  ask("stats " + file + " 100 0.001");
+  game.step();
+  EXPECT_TRUE(read_text(file).ends_with(fmt::format("|1|{}|\n", kvt::entity_mgr->entities().capacity())));
+  expect_dialogue({
+      {"stats / 1 1", "сбор статистики завершён | сбор статистики принудительно завершён | "
+                      "! не удалось открыть файл \"/\""},
+      {"stats_end", "не удалось завершить запись статистики, так как она и не начиналась"},
+  });
+  game.step();
+  EXPECT_EQ(kvt::task_mgr.size(), 0);
+}
+
+} // namespace

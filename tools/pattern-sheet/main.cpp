@@ -2,11 +2,11 @@
 
 #include <iostream>
 
+#include "contact-sheet.hpp"
 #include "core/resources.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/image/image-save.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "game/bgp/registry.hpp"
 #include "util/log.hpp"
@@ -18,10 +18,6 @@ namespace {
 constexpr Veci canvas_size{512, 384};
 constexpr int shrink = 2;
 constexpr int columns = 8;
-constexpr int gap = 6;
-constexpr int label_height = 18;
-constexpr Veci cell_size{canvas_size.x / shrink + gap, canvas_size.y / shrink + label_height + gap};
-constexpr Pal8 paper = 28;
 
 /// Some patterns draw nothing but what they make of the menu, so they are fed a likeness of it.
 void draw_menu(Image& canvas) {
@@ -63,16 +59,10 @@ Image thumbnail(const Image& canvas) {
 }
 
 Image draw_sheet() {
-  const Strs names = bgp::get_list();
-  const int count = static_cast<int>(names.size());
-  const int rows = (count + columns - 1) / columns;
-  Image sheet(gap + columns * cell_size.x, gap + rows * cell_size.y, paper);
-  for (int i = 0; i < count; ++i) {
-    const Veci corner(gap + i % columns * cell_size.x, gap + i / columns * cell_size.y);
-    graphic::font->draw(sheet, corner + Veci(0, 2), utf8_to_32(names[i]));
-    insert(sheet, thumbnail(play(names[i])), corner + Veci(0, label_height));
-  }
-  return sheet;
+  std::vector<Labelled_picture> cells;
+  for (const Str& name : bgp::get_list())
+    cells.push_back({utf8_to_32(name), thumbnail(play(name))});
+  return contact_sheet(cells, columns);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/graphic/util/blend-dispatch.hpp"
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/simd.hpp"
 #include "util/math.hpp"
 #include "util/random.hpp"
+#include "util/veci.hpp"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr int cached_radius_step = 3;
 constexpr real max_row_dimming = 0.17f;
 
 std::vector<Image> spot_cache;
+
+/// The grey at `nearness` to a light, which is 1 at its centre and 0 at its rim.
+Pal8 light_falloff(double nearness) {
+  return grey_from_real(static_cast<float>(std::pow(nearness * nearness, 2.2)));
+}
 
 /// `light_falloff` for the cached spots, which are computed in single precision throughout.
 Pal8 single_precision_falloff(float nearness) {
@@ -110,10 +118,83 @@ void paint_cached_spot(Image& spot, std::span<const Pal8> dimmings) {
     paint_row(spot.row(y), shape, 0, y, dimmings[y], exact);
 }
 
+/// The lightest grey that outshines none of the pixels.
+KVT_ALSO_FOR_AVX2 Pal8 darkest_of(std::span<const Pal8> pixels) {
+  using Chunk = simd::Bytes16;
+  constexpr Pal8 greys_per_red = pal8::grey_end / pal8::red_steps;
+  if (pixels.size() < sizeof(Chunk))
+    return pal8::black;
+  Chunk darkest = ~Chunk{};
+  for (std::size_t i = 0; i < pixels.size(); i += sizeof(Chunk)) {
+    const auto colors = simd::load<Chunk>(&pixels[std::min(i, pixels.size() - sizeof(Chunk))]);
+    const Chunk red_steps = colors - pal8::red_start;
+    const Chunk greys = red_steps <= pal8::red_steps ? red_steps * greys_per_red : colors;
+    darkest = greys < darkest ? greys : darkest;
+  }
+  Pal8 result = pal8::white;
+  for (std::size_t i = 0; i < sizeof(Chunk); ++i)
+    result = std::min<Pal8>(result, darkest[i]);
+  return result;
+}
+
+/// How far from its centre a spot outshines a grey, in radii.
+float outshining_reach(Pal8 grey) {
+  static const auto reaches = [] {
+    // Beyond the rim the falloff rises again, but stays below this even in the corners of the spot's square.
+    constexpr int corner_grey = 16;
+    constexpr double whole_square = 2;
+    std::array<float, pal8::count> table{};
+    for (int i = 0; i <= pal8::grey_end; ++i)
+      table[i] = i < corner_grey ? whole_square : 1 - std::pow(static_cast<double>(i) / pal8::grey_end, 1 / 4.4);
+    return table;
+  }();
+  return reaches[grey];
+}
+
+/// Blends in a square spot row by row. `get_row(x, y, count)` gives its pixels from (x, y) on. It is asked only for
+/// what lands on `dst`, and with `blend_max` not for what the pixels there outshine anyway.
+template <class Get_row>
+void blend_spot(Image& dst, Vec pos, int side, float radius, blend_pf bf, Get_row get_row) {
+  // Tested as floats, which turns away NaN and whatever would overflow an int.
+  if (!(std::abs(pos.x) <= Image::max_side && std::abs(pos.y) <= Image::max_side))
+    return;
+  const Vec corner = floor_vec(pos);
+  const Rect bound = get_insert_bound(dst.width(), dst.height(), corner, side, side);
+  const Recti visible(bound.x, bound.y, bound.w, bound.h);
+  if (visible.w < 1 || visible.h < 1)
+    return;
+  const Veci origin(corner);
+  const bool only_lightens = bf == blend_max;
+  const float center = radius - 0.5f;
+  with_blend(bf, 0, [&](auto blend) {
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+      const auto under = dst.row(origin.y + y).subspan(origin.x + visible.x, visible.w);
+      const float reach = 1 + radius * outshining_reach(only_lightens ? darkest_of(under) : pal8::black);
+      if (std::abs(center - static_cast<float>(y)) > reach)
+        continue;
+      const int left = std::max(visible.x, static_cast<int>(center - reach));
+      const int count = std::min(visible.x + visible.w, static_cast<int>(center + reach) + 1) - left;
+      if (count < 1)
+        continue;
+      const Pal8* greys = get_row(left, y, count);
+      Pal8* pixels = &under[left - visible.x];
+#pragma GCC unroll 4
+      for (int x = 0; x < count; ++x)
+        pixels[x] = blend(greys[x], pixels[x]);
+    }
+  });
+}
+
 } // namespace
 
-Pal8 light_falloff(double nearness) {
-  return grey_from_real(static_cast<float>(std::pow(nearness * nearness, 2.2)));
+void fill_ray(std::span<Pal8> greys, double steps_left, double length) {
+  const Pal8* table = falloff_table().greys();
+  for (Pal8& grey : greys) {
+    const double nearness = steps_left-- / length;
+    grey = table[Falloff_table::bucket_of(static_cast<float>(nearness))];
+    if (grey == Falloff_table::unsure) [[unlikely]]
+      grey = light_falloff(nearness);
+  }
 }
 
 void build_light_spot_cache() {
@@ -138,7 +219,8 @@ void draw_cached_spot(Image& dst, Vec center, real r, blend_pf bf) {
   const real radius = spot_scale * r;
   const int index = std::clamp(saturate_cast<int>(radius * (1.f / cached_radius_step)), 0, cached_spots - 1);
   const Image& spot = spot_cache[index];
-  insert(dst, spot, center - Vec(spot.width(), spot.height()) * 0.5f, bf);
+  const real half = static_cast<real>(spot.width()) / 2;
+  blend_spot(dst, center - Vec(half, half), spot.width(), half, bf, [&](int x, int y, int) { return &spot(x, y); });
 }
 
 void draw_exact_spot(Image& dst, Vec center, real r, blend_pf bf) {
@@ -150,18 +232,11 @@ void draw_exact_spot(Image& dst, Vec center, real r, blend_pf bf) {
   static std::vector<Pal8> dimmings;
   draw_row_dimmings(dimmings, side);
 
-  // Only the part that lands on `dst` is computed.
-  const Vec corner = floor_vec(center - Vec(radius, radius));
-  const Rect bound = get_insert_bound(dst.width(), dst.height(), corner, side, side);
-  const Recti visible(bound.x, bound.y, bound.w, bound.h);
-  if (visible.w < 1 || visible.h < 1)
-    return;
-  static Image part;
-  part.init(visible.w, visible.h);
-
   const Spot_shape shape{radius - 0.5f, inv_radius};
   const auto exact = [inv_radius](double distance) { return light_falloff(1 - distance * inv_radius); };
-  for (int y = 0; y < visible.h; ++y)
-    paint_row(part.row(y), shape, visible.x, visible.y + y, dimmings[visible.y + y], exact);
-  insert(dst, part, corner + Vec(visible.x, visible.y), bf);
+  Pal8 row[Image::max_side];
+  blend_spot(dst, center - Vec(radius, radius), side, radius, bf, [&](int x, int y, int count) {
+    paint_row(std::span(row).first(count), shape, x, y, dimmings[y], exact);
+    return &row[0];
+  });
 }

@@ -4,8 +4,8 @@
 #include "engine/graphic/image/image.hpp"
 #include "util/vec.hpp"
 
-/// The grey at `nearness` to a light, which is 1 at its centre and 0 at its rim.
-Pal8 light_falloff(double nearness);
+/// The greys of a ray that is `length` steps long, from where `steps_left` remain.
+void fill_ray(std::span<Pal8> greys, double steps_left, double length);
 
 /// Builds the cache of spots (about 27 MiB) unless it exists. Drawing does so on first use; call it ahead so that no
 /// frame pays for it.

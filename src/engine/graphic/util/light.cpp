@@ -6,6 +6,7 @@
 
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
+#include "engine/graphic/util/blend-dispatch.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
 #include "util/random.hpp"
 #include "util/veci.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr real whole_image_radius = 400;
 /// Just below 3.5, so that a whole product is not rounded up by one more step.
 constexpr double ray_length_scale = 3.4999998807907104;
+constexpr int max_ray_steps = 2 * Image::max_side + 1;
 
 using Ray_steps = std::array<Veci, 4>;
 constexpr Ray_steps cross_steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
@@ -46,20 +48,45 @@ real effective_radius(const Light& light) {
   return r;
 }
 
+/// Narrows the steps [first, last) to those at which `start + step * n` lies in 0..side-1.
+void clip_steps(std::int64_t& first, std::int64_t& last, std::int64_t start, int step, int side) {
+  if (step == 0) {
+    last = start >= 0 && start < side ? last : 0;
+    return;
+  }
+  const std::int64_t entry = step > 0 ? -start : start - side + 1;
+  first = std::max(first, entry);
+  last = std::min(last, entry + side);
+}
+
+template <class Blend>
+void draw_ray(Image& dst, Veci start, Veci step, std::span<const Pal8> greys, Blend blend) {
+  std::int64_t first = 0;
+  std::int64_t last = std::ssize(greys);
+  clip_steps(first, last, start.x, step.x, dst.width());
+  clip_steps(first, last, start.y, step.y, dst.height());
+  Pal8* pixels = dst.data();
+  const std::int64_t origin = start.x + std::int64_t{start.y} * dst.width();
+  const std::int64_t stride = step.x + step.y * dst.width();
+  for (std::int64_t n = first; n < last; ++n)
+    pixels[origin + n * stride] = blend(greys[n], pixels[origin + n * stride]);
+}
+
 void draw_star(Image& dst, Vec center, double length, const Ray_steps& steps, blend_pf bf, int intensity) {
   // A ray can be on the image only while its step is within the image's size of the centre's distance.
   const double distance = std::max(std::abs(center.x), std::abs(center.y));
   const double reach = std::max(dst.width(), dst.height());
   const double first = std::max(0.0, distance - reach);
   const int count = saturate_cast<int>(std::min(length - first, 2 * reach + 1));
-  for (int n = 0; n < count; ++n) {
-    const double i = first + n;
-    const Pal8 grey = light_falloff((length - i) / length);
-    for (const Veci step : steps) {
-      const Veci point{center.x + step.x * i, center.y + step.y * i};
-      dst.set(point.x, point.y, grey, bf, intensity);
-    }
-  }
+  if (count < 1)
+    return;
+
+  thread_local std::vector<Pal8> greys(max_ray_steps);
+  fill_ray(std::span(greys).first(count), length - first, length);
+  with_blend(bf, intensity, [&](auto blend) {
+    for (const Veci step : steps)
+      draw_ray(dst, {center.x + step.x * first, center.y + step.y * first}, step, std::span(greys).first(count), blend);
+  });
 }
 
 } // namespace
@@ -89,7 +116,10 @@ void Light::draw_full(Image& dst) const {
     return;
   }
   const Pal8 brightness = grey_from_real(life_left(*this));
-  apply_color_map(dst, make_color_map([&](Pal8 p) { return spot_blend(brightness, p, 0); }));
+  if (brightness == pal8::white && spot_blend == blend_max)
+    dst.fill(pal8::white);
+  else
+    apply_color_map(dst, make_color_map([&](Pal8 p) { return spot_blend(brightness, p, 0); }));
 }
 
 void Light::draw_spot(Image& dst, Vec pos, real r) const {

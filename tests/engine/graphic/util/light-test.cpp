@@ -112,6 +112,26 @@ TEST_F(Lights, CachedSpotsAreTheNextLargerSizeOfTheFormula) {
   }
 }
 
+TEST_F(Lights, SkippingWhatIsOutshoneChangesNoPixel) {
+  const blend_pf unrecognised_max = [](Pal8 in, Pal8 bg, int) { return blend_max(in, bg); };
+  for (const auto quality : {Light_quality::medium, Light_quality::high})
+    for (const int darkest : {0, 3, 16, 17, 100, 215, 222, 223, 230, 254})
+      for (const float r : {3.3f, 3.5f, 9.f, 40.f}) {
+        graphic::light_quality = quality;
+        Image actual = test::random_image(120, 70);
+        for (Pal8& p : actual.pixels())
+          p = darkest + p % 2;
+        Image expected = actual;
+        for (const Vec pos : {Vec(60, 30), Vec(2.5, 68)}) {
+          set_rand_seed(5);
+          Light{.spot_blend = blend_max}.draw_spot(actual, pos, r);
+          set_rand_seed(5);
+          Light{.spot_blend = unrecognised_max}.draw_spot(expected, pos, r);
+        }
+        EXPECT_EQ(actual, expected) << "over " << darkest << ", radius " << r;
+      }
+}
+
 TEST_F(Lights, RaysFadeOverTheirLength) {
   const Image image = lit_by(star(10));
   for (const int sign : {-1, 1}) {

@@ -39,7 +39,8 @@ TEST(Resize, EqualsThePlainSampling) {
 
 TEST(Resize, SameSizeIsACopyAndNoSizeIsEmpty) {
   const Image source(3, 2, pal8::red_end);
-  for (const auto resize : {resize_neighbor, resize_bilinear}) {
+  using Resizer = Image (*)(const Image&, int, int);
+  for (const Resizer resize : {Resizer{resize_neighbor}, Resizer{resize_bilinear}}) {
     EXPECT_EQ(resize(source, 3, 2), source);
     EXPECT_TRUE(resize(source, 0, 2).empty());
     EXPECT_TRUE(resize(source, 2, -1).empty());

@@ -32,6 +32,21 @@ void smear(std::span<Pal8> pixels, int first, int last) {
   }
 }
 
+/// `smear(pixels, 1, 2)`, the default. Every step waits for the one before, so its pixels stay in registers.
+void smear_two_ahead(std::span<Pal8> pixels) {
+  if (pixels.size() < 3)
+    return;
+  const blender::Table average{table_avr.data()};
+  Pal8 current = pixels[0];
+  Pal8 next = pixels[1];
+  for (std::size_t i = 0; i + 2 < pixels.size(); ++i) {
+    current = average(next, current);
+    pixels[i] = next = average(pixels[i + 2], current);
+  }
+  pixels[pixels.size() - 2] = current;
+  pixels.back() = next;
+}
+
 /// The mean lightness on both sides, as a grey.
 void box_blur(std::span<Pal8> pixels, std::span<const Pal8> source, int radius) {
   const auto weight = static_cast<float>(1.0 / (2 * radius + 1));
@@ -56,7 +71,7 @@ public:
       return;
     const int radius = std::min(m_power, max_radius);
     switch (m_mode) {
-      case smear_ahead: return smear(dst.pixels(), 1, radius);
+      case smear_ahead: return radius == 2 ? smear_two_ahead(dst.pixels()) : smear(dst.pixels(), 1, radius);
       case smear_around: return smear(dst.pixels(), -radius, radius);
       case box: m_frame = dst; return box_blur(dst.pixels(), m_frame.pixels(), radius);
       default: return gather_ahead(dst.pixels(), radius);

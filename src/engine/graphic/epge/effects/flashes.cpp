@@ -8,7 +8,8 @@ namespace epge {
 
 namespace {
 
-constexpr int max_radius = 1000;
+/// Enough for a flash that covers the whole image.
+constexpr int max_radius = 500;
 
 /// Seeded from the clock, so the flashes differ from run to run whatever the game's seed.
 class Fraction_source {

@@ -10,8 +10,8 @@ namespace epge {
 namespace {
 
 constexpr int max_size = 128;
-/// Far beyond what turns the faintest glow white, yet no sum overflows.
-constexpr double max_lightness = 1e12;
+/// So that no glow overflows an int when it is scaled to a colour.
+constexpr double max_lightness = 1e6;
 
 /// This many neighbouring pixels are summed at a time, in registers.
 constexpr int block_width = 64;
@@ -30,7 +30,7 @@ struct Windows {
   int size = 0;
   int pitch = 0;
   std::vector<double> lightness;
-  Bytes redness;         ///< 1 for a red pixel
+  Bytes redness;         ///< 1 for a red pixel; after `spread_red`, for the corner of a window that holds one
   std::vector<Tap> taps; ///< column by column, which is the order of summation; none weighs nothing
   float kernel_sum = 0;
 };
@@ -66,12 +66,23 @@ KVT_ALSO_FOR_AVX512 void pad_frame(Windows& windows, const Image& frame) {
     double* lightness = &windows.lightness[y * windows.pitch + before];
     Pal8* redness = &windows.redness[y * windows.pitch + before];
     std::transform(from.begin(), from.end(), lightness, [](Pal8 color) { return pal8_lightness[color]; });
-    std::transform(from.begin(), from.end(), redness, is_red);
+    std::transform(from.begin(), from.end(), redness, [](Pal8 color) { return is_red(color); });
     for (const auto& [first, last] : {std::pair(-before, 0), std::pair(width, width + after)})
       for (int x = first; x < last; ++x) {
         lightness[x] = lightness[Image::mirror(x, width)];
         redness[x] = redness[Image::mirror(x, width)];
       }
+  }
+}
+
+/// Along one axis, whose neighbours are `stride` apart. Each pass doubles how far a mark has spread.
+KVT_ALSO_FOR_AVX2 void spread_red(Windows& windows, int stride) {
+  const std::span<Pal8> marks = windows.redness;
+  for (int covered = 1; covered < windows.size; covered *= 2) {
+    const std::size_t distance = std::min(covered, windows.size - covered) * stride;
+#pragma omp simd
+    for (std::size_t i = 0; i < marks.size() - distance; ++i)
+      marks[i] |= marks[i + distance];
   }
 }
 
@@ -81,17 +92,11 @@ double rounded_to_float(double value) {
   return scaled - (scaled - value);
 }
 
-/// Marks each of a block's windows that holds a red pixel.
-[[gnu::always_inline]] inline void find_red(Pal8* reds, const Windows& windows, int corner) {
-  const int columns = block_width + windows.size - 1;
-  Pal8 red_columns[block_width + max_size] = {};
-  for (int y = 0; y < windows.size; ++y)
-    for (const int start : {0, (columns - block_width) / 2, columns - block_width})
-      for (int i = start; i < start + block_width; ++i)
-        red_columns[i] |= windows.redness[corner + y * windows.pitch + i];
-  for (int x = 0; x < windows.size; ++x)
-    for (int i = 0; i < block_width; ++i)
-      reds[i] |= red_columns[x + i];
+/// `color_from_real` without branches, for a lightness from 0 up to `max_lightness`.
+Pal8 glow_color(float lightness, Pal8 red) {
+  const int grey = static_cast<int>(lightness * pal8::grey_end) | -int{lightness >= 1};
+  const int red_step = std::min(static_cast<int>(lightness * pal8::red_end), pal8::red_steps);
+  return static_cast<Pal8>(grey ^ ((grey ^ (pal8::red_start + red_step)) & -red));
 }
 
 /// Lays the glow over up to `block_width` pixels; the first one's window starts at `corner`.
@@ -99,16 +104,20 @@ KVT_ALSO_FOR_AVX512 void glow_block(std::span<Pal8> pixels, const Windows& windo
   double sums[block_width] = {};
   for (const Tap tap : windows.taps) {
     const double* samples = &windows.lightness[corner + tap.offset];
-#pragma omp simd
+#pragma GCC unroll 8
     for (int i = 0; i < block_width; ++i)
       sums[i] = rounded_to_float(sums[i] + tap.weight * samples[i]);
   }
-  Pal8 reds[block_width] = {};
-  find_red(reds, windows, corner);
+
+  const Pal8* reds = &windows.redness[corner];
+  Pal8 glows[block_width];
+#pragma omp simd
+  for (int i = 0; i < block_width; ++i)
+    glows[i] = glow_color(static_cast<float>(sums[i]) / windows.kernel_sum, reds[i]);
 
   const blender::Table lighter{table_max.data()};
   for (std::size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = lighter(color_from_real(static_cast<float>(sums[i]) / windows.kernel_sum, reds[i]), pixels[i]);
+    pixels[i] = lighter(glows[i], pixels[i]);
 }
 
 class Glow final : public Effect {
@@ -130,6 +139,8 @@ public:
     m_windows.pitch = blocks * block_width + m_windows.size - 1;
     lay_kernel(m_windows, std::clamp(m_lightness, 0.0, max_lightness));
     pad_frame(m_windows, dst);
+    spread_red(m_windows, 1);
+    spread_red(m_windows, m_windows.pitch);
 
     // Even a team of one is allocated, so the usual sizes stay clear of OpenMP altogether.
     if (m_windows.taps.size() * dst.size() < least_samples_for_threads) {

@@ -3,13 +3,16 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "engine/sound/ogg-headers.hpp"
 #include "util/error.hpp"
 #include "util/math.hpp"
 
 Vorbis_stream::Vorbis_stream(std::span<const std::uint8_t> bytes, const Str& path)
     : m_path(path), m_vorbis(nullptr, &stb_vorbis_close) {
+  constexpr int header_packets = 3;
   int error = 0;
-  if (!bytes.empty())
+  // stb_vorbis tests no checksum and trusts the lengths in the headers, so one wrong byte there can crash or hang it.
+  if (ogg_headers_intact(bytes, header_packets))
     m_vorbis.reset(stb_vorbis_open_memory(bytes.data(), saturate_cast<int>(bytes.size()), &error, nullptr));
   kvt::require(m_vorbis, "error while reading Vorbis headers of \"{}\"", path);
 }

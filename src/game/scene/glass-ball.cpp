@@ -4,6 +4,7 @@
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-space.hpp"
 #include "game/entity/util/phys.hpp"
 #include "game/scene/glass-hit-sfx.hpp"
 #include "util/random.hpp"
@@ -27,7 +28,7 @@ Glass_ball::Glass_ball() : m_sprite(sprite_store.find("graphic/images/misc/red g
     return;
   m_max_pos = {std::max(graphic::canvas_w - m_sprite->width(), 0), std::max(graphic::canvas_h - m_sprite->height(), 0)};
   launch();
-  kvt::sound_mgr->set_listener_pos(glass_sound_pos(m_max_pos / 2));
+  kvt::sound_mgr->set_listener_pos(to_sound_space(m_max_pos / 2));
 }
 
 void Glass_ball::launch() {

@@ -90,6 +90,16 @@ TEST(Sound_files, DamageIsAnErrorThatNamesTheFile) {
   }
 }
 
+TEST(Vorbis, AWrongByteInTheHeadersIsRefused) {
+  const Bytes file = encode_vorbis(tone(100, 1), 1);
+  // Far enough to take in the comments, whose lengths the decoder would follow anywhere.
+  for (std::size_t i = 0; i < 300; ++i) {
+    Bytes damaged = file;
+    damaged[i] ^= 0xFF;
+    ASSERT_THROW(load_vorbis(damaged, "a.ogg"), kvt::Error) << i;
+  }
+}
+
 TEST(Sound_files, AreChosenByFolderAndExtension) {
   EXPECT_TRUE(is_audio_file("music/audio/a.mp3"));
   for (const char* name : {"audio/A.OGG", "audio/.ogg", "audio/a.raw", "sfx/a.flac"})

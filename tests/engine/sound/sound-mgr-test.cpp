@@ -9,6 +9,7 @@
 #include "engine/sound/audio-io.hpp"
 #include "engine/sound/sound-helper.hpp"
 #include "engine/sound/sound-mgr-oal.hpp"
+#include "engine/sound/sound-space.hpp"
 #include "fixtures.hpp"
 #include "support/expect.hpp"
 #include "util/log.hpp"
@@ -89,6 +90,12 @@ TEST_F(Sound, WithoutADeviceTheGameIsSilent) {
 TEST_F(Sound, ADeviceThatGivesNoContextIsAnError) {
   refuse_contexts = true;
   EXPECT_TRUE(has_text(error_of([] { Sound_mgr_oal{}; }), "alcCreateContext error"));
+}
+
+TEST_F(Sound, TheListenerMayStandAnywhereOnOrOffTheCanvas) {
+  EXPECT_EQ(to_sound_space({512, 384}, -1), (Vec3{6, 4.5, -1}));
+  Sound_mgr_oal sound;
+  EXPECT_NO_THROW(sound.set_listener_pos(to_sound_space({3e38, 0})));
 }
 
 TEST_F(Sound, StopPausesAndRemoveEndsInAnyState) {

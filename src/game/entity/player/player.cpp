@@ -1,6 +1,6 @@
 #include "game/entity/player/player.hpp"
-#include "core/graphic-settings.hpp"
 #include "engine/sound/sound-mgr.hpp"
+#include "engine/sound/sound-space.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/math.hpp"
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr real sound_space_side = 6;
 constexpr real listener_z = -0.1f;
 
 void shake_camera() {
@@ -34,12 +33,8 @@ void Player::update(Delta_time dt) {
 }
 
 void Player::move_listener() const {
-  if (!kvt::sound_mgr)
-    return;
-  const Vec pos = m_phys.pos * sound_space_side / static_cast<real>(std::max(graphic::canvas_w, graphic::canvas_h));
-  // A ship that dies just after the console has sent it far away is not brought back to the screen.
-  if (is_finite(pos))
-    kvt::sound_mgr->set_listener_pos({pos.x, pos.y, listener_z});
+  if (kvt::sound_mgr)
+    kvt::sound_mgr->set_listener_pos(to_sound_space(m_phys.pos, listener_z));
 }
 
 void Player::draw(Image& dst, Vec offset) {

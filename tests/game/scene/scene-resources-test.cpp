@@ -4,29 +4,21 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game-settings.hpp"
+#include "core/graphic-settings.hpp"
 #include "core/locale.hpp"
 #include "core/resources.hpp"
-#include "engine/graphic/font/fonts.hpp"
-#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "game/scene/main-logo.hpp"
 #include "game/scene/menu-from-json.hpp"
-#include "game/scene/scene-bgp-select.hpp"
-#include "game/scene/scene-difficulty.hpp"
-#include "game/scene/scene-game-options.hpp"
-#include "game/scene/scene-game-pause.hpp"
-#include "game/scene/scene-gameover.hpp"
 #include "game/scene/scene-gamma.hpp"
 #include "game/scene/scene-loading.hpp"
-#include "game/scene/scene-locale.hpp"
-#include "game/scene/scene-main-menu.hpp"
-#include "game/scene/scene-msgbox-enter.hpp"
-#include "game/scene/scene-nickname.hpp"
-#include "game/scene/scene-options.hpp"
 #include "support/expect.hpp"
+#include "game/scene/scene-hud-select.hpp"
+#include "game/scene/scene-palette-select.hpp"
+#include "support/game/every-scene.hpp"
 #include "support/game/headless-game.hpp"
-#include "util/unicode.hpp"
+#include "util/veci.hpp"
 
 namespace {
 
@@ -38,66 +30,16 @@ protected:
     write_text(game.install().path() + "resources/graphic/images/main logos/list.json", content);
   }
 
-  static void draw_every_scene() {
-    const Shared<Scene> scenes[] = {
-        std::make_shared<Scene_main_menu>(),     std::make_shared<Scene_options>(),
-        std::make_shared<Scene_locale_select>(), std::make_shared<Scene_nickname>(),
-        std::make_shared<Scene_difficulty>(),    std::make_shared<Scene_game_options>(),
-        std::make_shared<Scene_game_pause>(),    std::make_shared<Scene_gameover>(),
-        std::make_shared<Scene_gamma>(),         std::make_shared<Scene_bgp_select>(),
-        std::make_shared<Scene_loading>([] {}),  std::make_shared<Scene_msgbox_enter>(U"text", U"title"),
-    };
-    for (const auto& scene : scenes) {
-      scene->update(0);
-      scene->draw(*graphic::canvas);
-    }
-  }
-
   Headless_game game;
 };
-
-/// Every text of every row, through all the choices of a list, must fit a full-screen menu.
-void expect_texts_fit(const Menu& menu) {
-  for (const auto& item : menu.get_items()) {
-    const utf32 first = item->get_text();
-    do {
-      const utf32 text = item->get_text();
-      EXPECT_LT(graphic::font->text_width(text + U" <"), 495) << utf32_to_8(text);
-      EXPECT_FALSE(wrap_text(item->get_description(), *graphic::font, {503, 90}).ends_with(U"...")) << utf32_to_8(text);
-      if (text.find(U" : ") != utf32::npos)
-        item->plus();
-    } while (item->get_text() != first);
-  }
-}
-
-TEST_F(Scene_resources_test, both_translations_are_complete_and_fit) {
-  const auto keys_of = [](const Str& file) {
-    Strs keys;
-    const json texts = load_json_res(file).flatten();
-    for (const auto& entry : texts.items())
-      keys.push_back(entry.key());
-    return keys;
-  };
-  EXPECT_EQ(keys_of("locales/EN.json"), keys_of(kvt::default_locale_path));
-
-  for (const Str& file : {Str("locales/EN.json"), kvt::default_locale_path}) {
-    load_locale(file);
-    EXPECT_FALSE(has_text(log_of(draw_every_scene), "Error"));
-    expect_texts_fit(Scene_options().menu());
-    expect_texts_fit(Scene_difficulty().menu());
-    expect_texts_fit(Scene_game_options().menu());
-
-    const Scene_main_menu main_menu;
-    for (const auto& item : main_menu.menu().get_items())
-      EXPECT_LE(graphic::font->text_width(item->get_text() + U" <"), 250) << utf32_to_8(item->get_text());
-  }
-}
 
 TEST_F(Scene_resources_test, every_scene_copes_with_any_canvas_and_with_stray_settings) {
   priority = static_cast<Priority>(-7);
   menu_bgp = "Simple_color";
   for (const Veci size : {Veci{1, 1}, Veci{200, 100}, Veci{300, 900}, Veci{800, 600}}) {
     graphic::canvas->init(size.x, size.y);
+    graphic::canvas_w = size.x;
+    graphic::canvas_h = size.y;
     EXPECT_NO_THROW(draw_every_scene()) << size.x << " x " << size.y;
   }
 }
@@ -107,6 +49,16 @@ TEST_F(Scene_resources_test, missing_pictures_are_left_out) {
   Image& canvas = *graphic::canvas;
   Main_logo().draw(canvas);
   Scene_gamma().draw(canvas);
+
+  // Nothing of the frame before may stay where the picture would be.
+  Scene_palette_select palette_select;
+  Scene_hud_select hud_select;
+  for (Scene* scene : std::initializer_list<Scene*>{&palette_select, &hud_select}) {
+    canvas.fill(pal8::white);
+    scene->update(1);
+    scene->draw(canvas);
+    EXPECT_EQ(canvas(500, 370), pal8::black) << scene->name();
+  }
 
   bool ran = false;
   Scene_loading loading([&] { ran = true; });

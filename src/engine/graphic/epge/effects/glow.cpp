@@ -104,7 +104,7 @@ KVT_ALSO_FOR_AVX512 void glow_block(std::span<Pal8> pixels, const Windows& windo
   double sums[block_width] = {};
   for (const Tap tap : windows.taps) {
     const double* samples = &windows.lightness[corner + tap.offset];
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (int i = 0; i < block_width; ++i)
       sums[i] = rounded_to_float(sums[i] + tap.weight * samples[i]);
   }

@@ -1,10 +1,11 @@
 #include "game/entity/collidable.hpp"
 
+#include <limits>
+
 #include "core/debug-switches.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "game/entity/entity-debug.hpp"
 #include "game/entity/util/hit-test.hpp"
-#include "util/math.hpp"
 
 class Player;
 
@@ -16,14 +17,6 @@ bool ignores(const Collidable& self, const Collidable& other) {
          (status.ignore_self_type && self.m_type_id == other.m_type_id) ||
          (status.ignore_player && other.m_type_id == type_id_of<Player>()) ||
          (status.ignore_enemy && other.m_status.is_enemy) || (status.ignore_bullet && other.m_status.is_bullet);
-}
-
-real hitbox_deg(const Entity& entity) {
-  const Entity_status& status = entity.m_status;
-  if (status.fixed_deg)
-    return entity.m_anim_ctx.m_deg;
-  const real deg = wrap_deg(entity.m_anim_ctx.m_deg + entity.m_phys.deg);
-  return status.rnd_deg || status.rnd_deg_evr_frame ? entity.add_uid_deg(deg) : deg;
 }
 
 } // namespace
@@ -60,7 +53,7 @@ void Collidable::draw(Image& dst, Vec offset) {
 const Hitbox* Collidable::get_hitbox() {
   const Anim* anim = m_anim_ctx.m_anim;
   if (m_hitbox_cache.deg != m_phys.deg || m_hitbox_cache.anim != anim)
-    m_hitbox_cache = {m_phys.deg, anim, anim ? anim->hitbox_at(hitbox_deg(*this)) : nullptr};
+    m_hitbox_cache = {m_phys.deg, anim, anim ? anim->hitbox_at(facing_deg()) : nullptr};
   return m_hitbox_cache.hitbox;
 }
 

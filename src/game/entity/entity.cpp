@@ -45,9 +45,13 @@ void Entity::kill() {
   m_status.removeme = true;
 }
 
-real Entity::add_uid_deg(real deg) const {
+real Entity::facing_deg(real own_deg, real turn) const {
   constexpr double deg_per_uid = 22.5;
-  return wrap_deg(static_cast<real>(deg + m_uid * deg_per_uid));
+  if (m_status.fixed_deg)
+    return wrap_deg(own_deg);
+  const real deg = wrap_deg(own_deg + turn);
+  const bool by_uid = m_status.rnd_deg || m_status.rnd_deg_evr_frame;
+  return by_uid ? wrap_deg(static_cast<real>(deg + m_uid * deg_per_uid)) : deg;
 }
 
 void Entity::reset_uid_counter() {

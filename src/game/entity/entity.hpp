@@ -52,8 +52,12 @@ public:
   /// Ends its life and asks the manager for `on_kill` and `on_remove`.
   void kill();
 
-  /// The angle that `rnd_deg` adds to `deg`, and that tells one entity of a kind from the next.
-  real add_uid_deg(real deg) const;
+  /// Where a sprite or a hitbox with the angle `own_deg` faces. Unless `fixed_deg` is set, it is turned by `turn`, and
+  /// with a random-angle flag also by an angle that tells one entity of a kind from the next.
+  real facing_deg(real own_deg, real turn) const;
+
+  /// The same for its own animation, which turns with the motion.
+  real facing_deg() const { return facing_deg(m_anim_ctx.m_deg, m_phys.deg); }
 
   /// The next entity gets the uid 1.
   static void reset_uid_counter();

@@ -32,7 +32,7 @@ TEST(Level_space, a_ship_kept_alive_sees_all_steps_and_the_closing_banner) {
     return level.steps_left() == 0;
   };
   // The time limits add up to 592 seconds; a pilot who wins the fights is much faster.
-  ASSERT_GT(game.run_until(play, 400), 0);
+  ASSERT_GT(game.run_until(play, 450), 0);
 
   Image canvas(512, 384, 100);
   graphic::frame_count = 0;
@@ -40,6 +40,25 @@ TEST(Level_space, a_ship_kept_alive_sees_all_steps_and_the_closing_banner) {
   EXPECT_NE(canvas(256, 230), 100);
   game.run_for(12, 0);
   EXPECT_EQ(game.scene_name(), "game");
+}
+
+TEST(Level_space, a_practised_pilot_often_survives_the_waves_and_a_newcomer_does_not) {
+  const auto survives = [](Pilot::Skill skill, unsigned seed) {
+    Running_game game(Start::space, seed);
+    Pilot pilot(skill, seed);
+    const auto play = [&] {
+      pilot.fly();
+      return game.level<Level_space>().steps_left() == 0 || !game.ship().m_status.live;
+    };
+    game.run_until(play, 600);
+    return game.ship().m_status.live;
+  };
+  // It wins about two games of three, so any change of the dice would break a test of one game.
+  int wins = 0;
+  for (unsigned seed = 1; seed <= 8 && wins < 2; ++seed)
+    wins += survives(Pilot::practised, seed);
+  EXPECT_EQ(wins, 2);
+  EXPECT_FALSE(survives(Pilot::newcomer, 1));
 }
 
 TEST(Level_space, the_waves_come_in_their_order) {

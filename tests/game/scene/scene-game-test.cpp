@@ -42,13 +42,14 @@ long count_of(const Image& image, Pal8 color) {
   return std::ranges::count(image.pixels(), color);
 }
 
-TEST(Scene_game, a_simple_pilot_finishes_the_tutorial_and_is_back_in_the_main_menu) {
+TEST(Scene_game, a_newcomer_finishes_the_tutorial_and_is_back_in_the_main_menu) {
   Headless_game game;
   start_first_choice(game);
   ASSERT_EQ(kvt::level_mgr->level_name(), "Tutorial");
 
-  Pilot pilot;
-  for (int step = 0; step < 240 * 200 && game.scene_name() == "game"; ++step) {
+  // The drills take 150 s, and a death costs up to 45 more.
+  Pilot pilot(Pilot::newcomer);
+  for (int step = 0; step < 240 * 400 && game.scene_name() == "game"; ++step) {
     pilot.fly();
     game.step();
     if (step % 120 == 0)

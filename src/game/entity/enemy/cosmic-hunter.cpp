@@ -10,9 +10,7 @@
 void Cosmic_hunter::start(const Settings& settings) {
   m_settings = settings;
   m_foreground.set_anim(settings.foreground);
-  // Hunters of one wave do not fire in step.
-  m_shoot_timer = Timer(settings.shoot_period);
-  m_shoot_timer.left = rand_between(0, static_cast<real>(settings.shoot_period));
+  m_shoot_timer = timer_at_random_phase(settings.shoot_period);
   m_rot_dir = rand_fast3_step() % 2 != 0;
   m_spawn_hp = m_hp;
   m_phys.set_speed(settings.speed);
@@ -65,13 +63,7 @@ void Cosmic_hunter::draw(Image& dst, Vec offset) {
 }
 
 const Hitbox* Cosmic_hunter::get_hitbox() {
-  real deg = m_foreground.m_deg;
-  if (!m_status.fixed_deg) {
-    deg = wrap_deg(deg + m_rot_deg);
-    if (m_status.rnd_deg || m_status.rnd_deg_evr_frame)
-      deg = add_uid_deg(deg);
-  }
-  const Hitbox* foreground = m_settings.foreground->hitbox_at(deg);
+  const Hitbox* foreground = m_settings.foreground->hitbox_at(facing_deg(m_foreground.m_deg, m_rot_deg));
   const Hitbox* body = Proto_enemy::get_hitbox();
   if (foreground != m_joined_foreground || body != m_joined_body) {
     m_joined_foreground = foreground;
@@ -98,6 +90,7 @@ Cosmic_hunter::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
   };
   kvt::require(m_settings.foreground && m_settings.foreground->base_hitbox(),
                "the hunter's foreground \"{}\" is no animation with a hitbox", foreground_name);
+  kvt::require(has_animation(), "the hunter needs an animation for its body");
 }
 
 Entity* Cosmic_hunter::Loader::operator()(Entity* master, Vec pos) {

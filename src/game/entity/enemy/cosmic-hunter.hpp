@@ -47,7 +47,7 @@ private:
 
 class Cosmic_hunter::Loader final : public Proto_enemy::Loader {
 public:
-  /// Throws `kvt::Error` unless "animation"."foreground_name" names an animation with a hitbox.
+  /// Throws `kvt::Error` unless "animation" names the body, and in "foreground_name" an animation with a hitbox.
   explicit Loader(const json& entry);
   Entity* operator()(Entity* master, Vec pos) override;
 

@@ -17,13 +17,6 @@ double part_left(const Timer& timer) {
   return ratio<double>(timer.left, timer.period);
 }
 
-/// Cosmics that appear together do not act in step.
-Timer timer_at_random_phase(Seconds period) {
-  Timer timer(period);
-  timer.left = rand_between(0, static_cast<real>(period));
-  return timer;
-}
-
 } // namespace
 
 void Cosmic::start(const Settings& settings) {

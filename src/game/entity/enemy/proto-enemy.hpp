@@ -21,6 +21,8 @@ public:
   explicit Loader(const json& entry);
 
 protected:
+  bool has_animation() const { return m_anim_info.anim != nullptr; }
+
   /// A new enemy with the common settings.
   template <class Enemy>
   Enemy& spawn(Entity* master, Vec pos) const {

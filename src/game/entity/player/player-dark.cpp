@@ -98,8 +98,7 @@ void Player_dark::blink_contour() {
 }
 
 void Player_dark::draw_stars(Image& dst) const {
-  const Frame* frame = m_anim_ctx.current_frame();
-  const Sprite_ctx* sprite = frame ? frame->get_from_xfrag(shown_deg()) : nullptr;
+  const Sprite_ctx* sprite = m_anim_ctx.current_direction(facing_deg());
   if (!sprite)
     return;
   // The stars follow the ship as it was drawn: between two steps, and shaken by the camera.
@@ -112,11 +111,4 @@ void Player_dark::draw_stars(Image& dst) const {
     star.radius = saturate_cast<std::uint64_t>(rand_real_fast() * energy_ratio() * m_settings.window_star_len);
     star.draw(dst, nose + point);
   }
-}
-
-real Player_dark::shown_deg() const {
-  if (m_status.fixed_deg)
-    return m_anim_ctx.m_deg;
-  const real deg = wrap_deg(m_anim_ctx.m_deg + m_phys.deg);
-  return m_status.rnd_deg || m_status.rnd_deg_evr_frame ? add_uid_deg(deg) : deg;
 }

@@ -40,7 +40,6 @@ private:
   void blink_contour();
   void draw_stars(Image& dst) const;
   real energy_ratio() const;
-  real shown_deg() const;
 
   Settings m_settings;
   Timer m_shoot_timer;

@@ -1,12 +1,15 @@
 #include "game/entity/util/anim-ctx.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "game/entity/entity.hpp"
 #include "util/error.hpp"
-#include "util/math.hpp"
 #include "util/random.hpp"
 
 namespace {
@@ -86,21 +89,16 @@ void Anim_ctx::next_frame(Entity_status& status) {
   }
 }
 
-real Anim_ctx::draw_deg(const Entity& entity) const {
-  const Entity_status& status = entity.m_status;
-  if (status.rnd_deg_evr_frame)
-    return rand_real_fast(360);
-  if (status.fixed_deg)
-    return wrap_deg(m_deg);
-  const real deg = wrap_deg(m_deg + entity.m_phys.deg);
-  return status.rnd_deg ? entity.add_uid_deg(deg) : deg;
+const Sprite_ctx* Anim_ctx::current_direction(real deg) const {
+  return find_direction(m_anim, m_frame_idx, deg);
 }
 
 void Anim_ctx::draw(Image& dst, const Entity& entity, Vec offset) {
   if (!current_frame())
     return;
-  const real deg = draw_deg(entity);
-  const Sprite_ctx* body = find_direction(m_anim, m_frame_idx, deg);
+  const real deg =
+      entity.m_status.rnd_deg_evr_frame ? rand_real_fast(360) : entity.facing_deg(m_deg, entity.m_phys.deg);
+  const Sprite_ctx* body = current_direction(deg);
   if (!body)
     return;
 

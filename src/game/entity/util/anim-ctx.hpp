@@ -7,6 +7,7 @@
 class Anim;
 class Entity;
 class Frame;
+struct Sprite_ctx;
 
 /// How far one entity has got in showing one animation. The animations belong to the registry.
 class Anim_ctx {
@@ -34,6 +35,9 @@ public:
   /// The frame being shown, or null.
   const Frame* current_frame() const;
 
+  /// What that frame shows at a wrapped angle, or null.
+  const Sprite_ctx* current_direction(real deg) const;
+
   /// Jumps to any frame of the animation.
   void pick_random_frame();
 
@@ -45,5 +49,4 @@ public:
 
 private:
   void next_frame(Entity_status& status);
-  real draw_deg(const Entity& entity) const;
 };

@@ -72,6 +72,7 @@ TEST_F(Enemies, faulty_definitions_are_errors) {
   EXPECT_TRUE(has_text(error("enemy.cosmic", R"("animations": ["enemy.illaen", "nothing"])"), "nothing"));
   EXPECT_TRUE(
       has_text(error("enemy.cosmic.hunter", R"("animation": {"foreground_name": "particle.spark"})"), "hitbox"));
+  EXPECT_TRUE(has_text(error("enemy.cosmic.hunter", R"("animation": {"name": "nothing"})"), "enemy.cosmic.hunter"));
   EXPECT_TRUE(has_text(error("enemy.snake.head", R"("tail": {"name": "enemy.snake.head"})"), "enemy.snake.head"));
   EXPECT_TRUE(
       has_text(error("enemy.cosmic.hunter", R"("shoot_timer": 0, "bullet_name": "explosion.hit")"), "explosion.hit"));

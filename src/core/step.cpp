@@ -7,7 +7,6 @@
 void run_keyed_step(const std::function<void(Delta_time)>& update) {
   if (refresh_any_key_pressed() || !kvt::step_by_step)
     update(kvt::target_update_time);
-  refresh_any_key_pressed();
   end_key_step();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr Seconds min_safe_dt = 0.000001;
 constexpr Seconds max_safe_dt = 1.0 / 54;
-constexpr Seconds longest_sleep = 1;
+/// A pass counts for `max_safe_dt` at most, so a longer sleep would lose time and slow the game down.
+constexpr Seconds longest_sleep = 1.0 / 60;
 constexpr Seconds rate_period = 1;
 
 bool skips_frames() {

@@ -34,10 +34,10 @@ R"~(
 ██  ▀█▄  ▄▄    ▀██▀    ▄▄     ██
 )~",
 R"~(
-▀█▀  ▀█▀   ▀█▀   ▀█▀   █▀▀▀█▀▀▀█
- █▄▄▀▀      ▀▄   ▄▀        █
- █  ▀▀▄      ▀▄ ▄▀         █
-▀▀▀  ▀▀▀ ▀     ▀     ▀    ▀▀▀
+▗▖ ▗▖    ▗▖   ▗▖    ▗▄▄▄▄▄▖
+▐▌▗▛     ▐▌   ▐▌       █
+▐▛▜▖      ▜▖ ▗▛        █
+▐▌ ▜▖ ▗▖   ▜▄▛   ▗▖    █
 )~",
 R"~(
 ⣿⣿  ⣤⣿⠛      ⣿⣿    ⣿⣿      ⣿⣿⣿⣿⣿⣿⣿⣿
@@ -367,4 +367,6 @@ ______  ___/  \    ____  K.V.T  ______
 
 } // namespace
 
-std::span<const std::string_view> text_logos() { return logos; }
+std::span<const std::string_view> text_logos() {
+  return logos;
+}

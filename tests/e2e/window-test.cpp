@@ -36,6 +36,24 @@ TEST(Window, ShowsTheScreenshotsPixels) {
   }
 }
 
+TEST(Window, IsMadeAnewWithItsPaletteAndKeysWhenTheBufferingChanges) {
+  constexpr int rows_to_buffering = 11;
+  Game_driver game;
+  game.configure(R"({"graphic": {"palette": "graphic/images/palettes/zebura.png"}})");
+  game.start({"-dw"});
+  game.press({"Up", "Up", "Return", "Return"});   // options, graphics
+  game.press({"Up", "Up", "Up", "Up", "Return"}); // advanced settings
+  game.press(Strs(rows_to_buffering, "Down"));
+  game.press({"Return"});
+  game.wait_for_output("_set_double_buffering: NO");
+
+  game.press({"Escape"}); // the options are a still picture
+  const Picture screenshot = game.take_screenshot();
+  EXPECT_TRUE(game.window_picture() == screenshot);
+  game.press({"Escape"});
+  EXPECT_EQ(game.quit_from_main_menu(), 0);
+}
+
 TEST(Window, ABrokenShaderIsReportedOnTheErrorStream) {
   Game_driver game;
   game.configure(R"({"path": {"resources": "./../broken.zip"}})");
@@ -72,15 +90,18 @@ TEST(Window, FitsThePictureByTheResizeMode) {
 TEST(Window, EntersLeavesAndRemembersFullScreen) {
   const Recti windowed{0, 0, 512, 384};
   const Recti doubled{128, 16, 1024, 768};
-  Game_driver game;
+  constexpr int frames_until_keys_repeat = 60;
+  Game_driver game(Auto_repeat::on);
   game.configure(R"({"graphic": {"resize_mode": 0}})");
   game.start();
   game.press({"F11"});
   wait_for_picture_at(game, doubled);
   game.press({"F11"});
   wait_for_picture_at(game, windowed);
-  // Had its Enter reached the menu as well, the keys below would not lead to the exit.
-  game.press({"alt+Return"});
+  // Had its Enter or a repeat of it reached the menu as well, the keys below would not lead to the exit.
+  game.hold("alt+Return");
+  game.wait_for_frames(frames_until_keys_repeat);
+  game.release("alt+Return");
   wait_for_picture_at(game, doubled);
   ASSERT_EQ(game.quit_from_main_menu(), 0);
 

@@ -120,12 +120,26 @@ TEST_F(MainLoop, SleepsThroughTheSpareTimeOnlyWhenAsked) {
   static Seconds slept;
   kvt::delay_fn = [](Seconds time) { slept = time; };
   kvt::delay_correction = 0.001;
-  graphic::set_target_fps(50);
+  graphic::set_target_fps(100);
   run_passes(1);
   EXPECT_EQ(slept, 0);
   graphic::cpu_safe = true;
   run_passes(1);
-  EXPECT_NEAR(slept, 0.02 - 0.001, 2 * pass_cost);
+  EXPECT_NEAR(slept, 0.01 - 0.001, 2 * pass_cost);
+}
+
+TEST_F(MainLoop, SleepingKeepsTheRatesAtALowFrameLimit) {
+  static Seconds* time;
+  time = &clock;
+  kvt::delay_fn = [](Seconds wait) { *time += wait; };
+  graphic::cpu_safe = true;
+  for (const int limit : {30, 10}) { // with frame pacing and without
+    graphic::set_target_fps(limit);
+    frames = steps = 0;
+    run_until(clock + 10);
+    EXPECT_NEAR(frames, 10 * limit, 2) << limit;
+    EXPECT_NEAR(steps, 2400, 20) << limit;
+  }
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-void start_game() {
+void start_normal_game() {
   need_tutorial = false;
   push_new_game_scene();
 }
@@ -46,7 +46,7 @@ Scene_difficulty::Scene_difficulty() {
   kvt::difficulty = Difficulty::normal;
 
   Menu_items items{
-      make_start_item("difficulty_select.start", start_game),
+      make_start_item("difficulty_select.start", start_normal_game),
       make_start_item("difficulty_select.start_tutorial", start_tutorial),
       make_difficulty_item(),
       make_exit_item(),

@@ -17,6 +17,9 @@ namespace {
 /// Its repeats type nothing.
 std::optional<int> g_muted_key;
 
+/// The scan code of the Enter of an Alt+Enter, for as long as it is held. Its repeats confirm nothing either.
+std::optional<int> g_spent_key;
+
 void track_muted_key(int scancode, int action) {
   if (action == GLFW_PRESS)
     g_muted_key = kvt::text_input_mode ? std::nullopt : std::optional(scancode);
@@ -50,13 +53,14 @@ void handle_text_shortcut(GLFWwindow* window, int key) {
 }
 
 /// The keys that cannot be rebound.
-void handle_shortcut(GLFWwindow* window, int key, int mods) {
+void handle_shortcut(GLFWwindow* window, int key, int scancode, int mods) {
   if (key == GLFW_KEY_PRINT_SCREEN) {
     press_for_one_step(kvt::keycode::screenshot);
   } else if (key == GLFW_KEY_ENTER && mods == GLFW_MOD_ALT) {
     press_for_one_step(kvt::keycode::fullscreen);
     // This Enter must not confirm a menu item as well.
     key_state(kvt::keycode::enable).pressed = false;
+    g_spent_key = scancode;
   } else if (mods == GLFW_MOD_CONTROL && kvt::text_input_mode) {
     handle_text_shortcut(window, key);
   }
@@ -69,6 +73,12 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
   if (!mapper)
     return;
 
+  if (g_spent_key == scancode) {
+    if (action == GLFW_REPEAT)
+      return;
+    g_spent_key.reset();
+  }
+
   const bool down = action != GLFW_RELEASE;
   if (kvt::rebind_wait && down) {
     mapper->bind(kvt::rebind_key_id, scancode);
@@ -77,7 +87,7 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
   }
   mapper->set_pressed(scancode, down);
   if (action == GLFW_PRESS)
-    handle_shortcut(window, key, mods);
+    handle_shortcut(window, key, scancode, mods);
 }
 
 void glfw_char_callback(GLFWwindow*, unsigned codepoint) {

@@ -33,7 +33,7 @@ int shell_value(const Str& lines, const Str& name) {
 
 } // namespace
 
-Game_driver::Game_driver() {
+Game_driver::Game_driver(Auto_repeat repeat) : m_repeat(repeat) {
   fs::create_directories(path("bin"));
   fs::create_symlink(fs::absolute(build_dir() + "bin/KVT.elf64"), path("bin/KVT.elf64"));
   fs::create_symlink(fs::absolute(build_dir() + "resources.zip"), path("resources.zip"));
@@ -50,7 +50,7 @@ Game_driver::~Game_driver() {
 
 X_display& Game_driver::display() {
   if (!m_display) {
-    m_display = std::make_unique<X_display>();
+    m_display = std::make_unique<X_display>(m_repeat);
     // With no window manager, keys go to the window under the pointer.
     m_display->xdotool({"mousemove", "10", "10"});
   }

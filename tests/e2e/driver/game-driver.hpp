@@ -12,7 +12,7 @@
 class Game_driver {
 public:
   /// A fresh install, without settings.
-  Game_driver();
+  explicit Game_driver(Auto_repeat repeat = Auto_repeat::off);
   /// After a failure it prints what the program wrote, and saves the screen as failed-screen.png in the build folder.
   ~Game_driver();
   Game_driver(const Game_driver&) = delete;
@@ -65,6 +65,7 @@ private:
   void send(const Strs& xdotool_args);
   Str window_id();
 
+  Auto_repeat m_repeat;
   Temp_dir m_dir;
   Unique<X_display> m_display;
   Unique<Process> m_game;

@@ -14,16 +14,17 @@ constexpr std::uint32_t rgb_mask = 0xFFFFFF;
 constexpr std::uint32_t mark = 0x01FE03;
 
 /// The server picks a free display, and prints its number once it accepts clients.
-Strs server_command(const Str& dir) {
+Strs server_command(const Str& dir, Auto_repeat repeat) {
   return {"sh", "-c",
-          fmt::format("exec Xvfb -displayfd 3 -screen 0 {}x{}x24 -fbdir \"$0\" -noreset -nocursor -r 3>\"$0/number\"",
-                      X_display::width, X_display::height),
+          fmt::format("exec Xvfb -displayfd 3 -screen 0 {}x{}x24 -fbdir \"$0\" -noreset -nocursor {} 3>\"$0/number\"",
+                      X_display::width, X_display::height, repeat == Auto_repeat::on ? "r" : "-r"),
           dir};
 }
 
 } // namespace
 
-X_display::X_display() : m_server(server_command(m_dir.path()), {}, m_dir.path() + "server.txt") {
+X_display::X_display(Auto_repeat repeat)
+    : m_server(server_command(m_dir.path(), repeat), {}, m_dir.path() + "server.txt") {
   const Str number_file = m_dir.path() + "number";
   Str number;
   wait_until("Xvfb", [&] {

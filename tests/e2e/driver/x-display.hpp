@@ -5,13 +5,16 @@
 #include "e2e/driver/process.hpp"
 #include "support/paths.hpp"
 
-/// An Xvfb server of the test's own, without a window manager or key repeat. Its screen is mapped into memory.
+/// Whether a held key repeats. Typed text needs it off, as a busy machine may hold any key for long.
+enum class Auto_repeat { off, on };
+
+/// An Xvfb server of the test's own, without a window manager. Its screen is mapped into memory.
 class X_display {
 public:
   static constexpr int width = 1280;
   static constexpr int height = 800;
 
-  X_display();
+  explicit X_display(Auto_repeat repeat);
   ~X_display();
   X_display(const X_display&) = delete;
   X_display& operator=(const X_display&) = delete;

@@ -142,4 +142,43 @@ TEST_P(Sweep, NoLineBreaksTheGameOrTheConsole) {
 
 INSTANTIATE_TEST_SUITE_P(Console, Sweep, testing::Combine(testing::Bool(), testing::Values(1, 2, 3)));
 
+// Chance seldom brings one kind and one extreme value together, so these are tried in full.
+TEST(Extremes, EveryKindBearsEveryOne) {
+  Running_game game(Running_game::Start::arena);
+  kvt::log_config.stream_terminal = false;
+  g_cmd.exec("log_screen 0");
+  g_cmd.exec("hitboxes 1");
+  g_cmd.exec("grids 1");
+  const Strs colliders = g_cmd.complete("collider");
+  std::size_t trial = 0;
+  for (const Str& kind : entity_kinds()) {
+    for (const char* edit : {"tp u 3e38 -3e38", "speed 2 3e17", "deg u -360", "deg u 1e999", "force u 1e999",
+                             "hp u 9223372036854775807", "hp u -9223372036854775808", "dmg u 9223372036854775807",
+                             "dmg u -9223372036854775808", "copy u 1e999 0", "flag u is_player 1", "kill 1"}) {
+      g_cmd.exec("clear_entities");
+      g_cmd.exec(colliders[++trial % colliders.size()]);
+      g_cmd.exec("resurect");
+      g_cmd.exec("spawn " + kind + " 256 192");
+      game.step();
+      g_cmd.exec("flag u ignore_bound 1");
+      g_cmd.exec(edit);
+      game.run_for(0.05, 12);
+    }
+  }
+  EXPECT_TRUE(game.is_running());
+}
+
+TEST(Extremes, TheLevelsBearLosingTheirEntities) {
+  Running_game game(Running_game::Start::space);
+  kvt::log_config.stream_terminal = false;
+  game.hold(kvt::keycode::shoot);
+  for (const char* level : {"level space", "level tutorial"}) {
+    g_cmd.exec(level);
+    g_cmd.exec("drep 100 1.7 clear_entities");
+    g_cmd.exec("drep 100 2.3 resurect");
+    game.run_for(60, 240);
+    EXPECT_EQ(game.scene_name(), "game");
+  }
+}
+
 } // namespace

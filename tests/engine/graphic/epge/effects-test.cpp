@@ -359,19 +359,22 @@ TEST_F(Effects, FlashesLightEveryBrightPixelAsThePassFindsIt) {
   frame(50, 5) = 180;
   frame(5, 40) = 160;
   build_light_spot_cache();
-  for (const auto& [type, halo] : {std::pair{0, false}, {1, false}, {0, true}}) {
+  for (const auto& [type, halo, radius] : {std::tuple{0, false, 16}, {1, false, 16}, {0, true, 16}, {0, true, 500}}) {
     set_rand_seed(3);
     Image expected = frame;
     Light light{.flags = {true, true, false, true, type == 0, true, !halo}};
     for (int i = 0; i < expected.size(); ++i)
       if (const float lightness = pal8_lightness[expected[i]]; lightness >= 0.75) {
-        light.radius = static_cast<int>(16 * lightness);
+        light.radius = static_cast<int>(radius * lightness);
         light.draw(expected, {i % frame.width(), i / frame.width()});
       }
     ASSERT_NE(expected, frame);
+    const auto next_random = rand_real_fast_step();
     set_rand_seed(3);
-    const Effect_settings settings{{"type", text(type)}, {"halo", text(halo)}, {"chance", "1"}};
+    const Effect_settings settings{
+        {"type", text(type)}, {"halo", text(halo)}, {"radius", text(radius)}, {"chance", "1"}};
     EXPECT_TRUE(same_pixels(drawn("flashes", settings, frame), expected)) << type << halo;
+    EXPECT_EQ(rand_real_fast_step(), next_random);
   }
 }
 

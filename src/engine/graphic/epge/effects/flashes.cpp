@@ -35,6 +35,12 @@ private:
   std::uint64_t m_state = std::max<std::uint64_t>(static_cast<std::uint64_t>(std::time(nullptr)) % modulus, 1);
 };
 
+/// Looks from the end, which the flashes whiten last.
+bool is_all_white(const Image& image) {
+  const auto pixels = image.pixels();
+  return std::all_of(pixels.rbegin(), pixels.rend(), [](Pal8 pixel) { return pixel == pal8::white; });
+}
+
 class Flashes final : public Effect {
 public:
   Flashes() : Effect("flashes") {}
@@ -51,12 +57,15 @@ public:
 
   void draw(Image& dst) override {
     const Color_map is_bright = make_color_map([&](Pal8 color) { return pal8_lightness[color] >= m_threshold; });
+    Image* target = &dst;
     // A pixel is judged as earlier flashes of this frame have left it, so flashes breed.
     for (int y = 0; y < dst.height(); ++y) {
       const auto row = dst.row(y);
+      if (target == &dst && is_all_white(dst))
+        target = &m_sink;
       for (std::size_t x = 0; x < row.size(); ++x)
         if (is_bright[row[x]] && m_fractions.next() <= m_chance) [[unlikely]]
-          flash_of(row[x]).draw(dst, {x, y});
+          flash_of(row[x]).draw(*target, {x, y});
     }
   }
 
@@ -80,6 +89,7 @@ private:
   double m_threshold = 0.75;
   bool m_halo = false;
   Fraction_source m_fractions;
+  Image m_sink{1, 1}; ///< takes the flashes that can change nothing: they still draw their random numbers
 };
 
 } // namespace

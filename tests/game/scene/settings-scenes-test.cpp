@@ -64,7 +64,7 @@ TEST_F(Settings_scenes_test, each_graphics_row_changes_its_own_setting_and_no_ot
       {"Frame limit", "/graphic/sync/target_fps"},
       {"Unlimited", "/graphic/sync/disable_frame_limit"},
       {"Even frame pacing", "/graphic/sync/wait_frame"},
-      {"Spare the processor", "/graphic/sync/cpu_safe"},
+      {"Reduce CPU use", "/graphic/sync/cpu_safe"},
       {"Skip frames only", "/graphic/auto_frame_skip"},
       {"Frame skip", "/graphic/frame_skip"},
       {"Blinking", "/graphic/blink_particles"},

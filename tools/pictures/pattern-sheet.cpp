@@ -1,15 +1,11 @@
-// Draws a labelled thumbnail of every background pattern: kvt-draw-patterns <resources.zip> <picture.png>
-
-#include <iostream>
+// Draws a labelled thumbnail of every background pattern, as docs/patterns.png.
 
 #include "contact-sheet.hpp"
-#include "core/resources.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/image/image-save.hpp"
-#include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "game/bgp/registry.hpp"
-#include "util/log.hpp"
+#include "support/game/headless-game.hpp"
 #include "util/random.hpp"
 #include "util/unicode.hpp"
 
@@ -67,18 +63,7 @@ Image draw_sheet() {
 
 } // namespace
 
-int main(int argc, char** argv) try {
-  if (argc != 3) {
-    std::cerr << "usage: kvt-draw-patterns <resources.zip> <picture.png>\n";
-    return 1;
-  }
-  kvt::log_config.stream_info = false;
-  kvt::archive = std::make_unique<Archive>(Str(argv[1]));
-  load_color_tables();
-  load_resources();
-  load_fonts();
-  save(draw_sheet(), argv[2]);
-} catch (const std::exception& error) {
-  std::cerr << error.what() << '\n';
-  return 1;
+int main() {
+  const Headless_game game;
+  save(draw_sheet(), source_dir() + "docs/patterns.png");
 }

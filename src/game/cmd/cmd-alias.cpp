@@ -35,5 +35,5 @@ public:
 } // namespace
 
 void cmd_alias_init(Cmd& cmd) {
-  cmd.add<Cmd_alias>();
+  cmd.add(std::make_unique<Cmd_alias>(cmd));
 }

@@ -35,8 +35,9 @@ void cmd_tp(Cmd& cmd, const Strs& words) {
 }
 
 void cmd_deg(Cmd& cmd, const Strs& words) {
-  Entity& entity = named_entity(words);
+  kvt::require(words.size() > 1, "недостаточно параметров");
   const real angle = words.size() > 2 ? s2n<real>(words[2]) : rand_real(0, 360);
+  Entity& entity = named_entity(words);
   entity.m_phys.deg = wrap_deg(angle);
   cmd.print(fmt::format("объекту \"{}\" назначен угол {:.2f} градусов", entity.m_name, angle));
 }

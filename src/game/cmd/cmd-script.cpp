@@ -5,6 +5,7 @@
 #include "core/timing.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/families.hpp"
+#include "game/cmd/runaway.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/error.hpp"
 #include "util/str-util.hpp"
@@ -50,10 +51,19 @@ private:
   std::ifstream m_file;
 };
 
+/// The `Exec_script`s that exist.
+std::size_t g_script_count = 0;
+
 /// Runs one line in each update step.
 class Exec_script final : public Task {
 public:
-  Exec_script(Cmd& cmd, const Str& path) : m_script(cmd, path) {}
+  Exec_script(Cmd& cmd, const Str& path) : m_script(cmd, path) {
+    // Each holds its file open, and a process that has run out of files cannot even save the settings.
+    constexpr std::size_t max_scripts = 256;
+    limit_tasks(g_script_count, max_scripts);
+    ++g_script_count;
+  }
+  ~Exec_script() override { --g_script_count; }
 
   void on_start() override { m_script.open(); }
   void on_end() override { m_script.close(); }
@@ -67,14 +77,15 @@ private:
   Script_file m_script;
 };
 
-/// Runs every line in one update step, even past one that empties the task list.
+/// Runs every line in one update step, even past one that empties the task list; but not past one that floods it.
 class Exec_script_instant final : public Task {
 public:
   Exec_script_instant(Cmd& cmd, const Str& path) : m_script(cmd, path) {}
 
   void update(Delta_time) override {
     if (m_script.open()) {
-      while (m_script.run_line())
+      const unsigned overflows = task_overflow_count();
+      while (task_overflow_count() == overflows && m_script.run_line())
         step_entities();
       m_script.close();
     }
@@ -93,12 +104,12 @@ private:
 
 void cmd_script(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "need more parameters in script command");
-  kvt::task_mgr.add(std::make_shared<Exec_script>(cmd, words[1]));
+  start_task(std::make_shared<Exec_script>(cmd, words[1]));
 }
 
 void cmd_script_instant(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "need more parameters in script_instant command");
-  kvt::task_mgr.add(std::make_shared<Exec_script_instant>(cmd, words[1]));
+  start_task(std::make_shared<Exec_script_instant>(cmd, words[1]));
 }
 
 constexpr auto commands = std::to_array<Cmd_maker::Row>({

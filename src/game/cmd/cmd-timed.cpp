@@ -1,6 +1,7 @@
 #include "core/task.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/families.hpp"
+#include "game/cmd/runaway.hpp"
 #include "game/cmd/words.hpp"
 #include "util/error.hpp"
 #include "util/str-util.hpp"
@@ -62,7 +63,7 @@ void cmd_timed(Cmd& cmd, const Strs& words) {
   const real delay = s2n<real>(words[1]);
   kvt::require(delay >= 0, "задержка < 0");
   const Str line = join_words(words, 2, "\"");
-  kvt::task_mgr.add(std::make_shared<Timed_cmd>(cmd, line, delay));
+  start_task(std::make_shared<Timed_cmd>(cmd, line, delay));
   cmd.print(fmt::format("команда \"{}\" поставлена на таймер", line));
 }
 
@@ -82,7 +83,7 @@ void cmd_drep(Cmd& cmd, const Strs& words) {
   const real delay = s2n<real>(words[2]);
   kvt::require(delay >= 0, "задержка должна быть положительной");
   const Str line = join_words(words, 3);
-  kvt::task_mgr.add(std::make_shared<Task_drep>(cmd, line, count, delay));
+  start_task(std::make_shared<Task_drep>(cmd, line, count, delay));
   cmd.print(fmt::format("команда \"{}\" поставлена на повторение {} раз каждые {:.3f} секунд", line, count, delay));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/cmd/families.hpp"
+#include "game/cmd/runaway.hpp"
 #include "game/cmd/words.hpp"
 #include "game/util/message-mgr.hpp"
 #include "util/error.hpp"
@@ -16,12 +17,6 @@ Cmd g_cmd;
 namespace {
 
 constexpr Seconds message_lifetime = 3.5;
-
-/// Only the outermost line catches it: were each to go on, an alias that runs itself twice would never end.
-class Too_deep : public kvt::Error {
-public:
-  Too_deep() : Error(fmt::format("команды вложены друг в друга глубже {} раз", Cmd::max_depth)) {}
-};
 
 Str failure_text(const Str& line, const kvt::Error& error) {
   return fmt::format("error while execute command \"{}\":\n{}", line, error.what());
@@ -55,7 +50,7 @@ void Cmd::exec(const Str& line) {
   const Str running = line;
   try {
     dispatch(running);
-  } catch (const Too_deep& error) {
+  } catch (const Runaway& error) {
     if (m_depth > 0)
       throw;
     report(failure_text(running, error));
@@ -69,7 +64,7 @@ void Cmd::exec(const Str& line) {
 
 void Cmd::dispatch(const Str& line) {
   if (m_depth >= max_depth)
-    throw Too_deep();
+    throw Runaway(fmt::format("команды вложены друг в друга глубже {} раз", max_depth));
   ++m_depth;
   const Scope_exit done([this] { --m_depth; });
 

@@ -16,8 +16,8 @@ public:
   Cmd(const Cmd&) = delete;
   Cmd& operator=(const Cmd&) = delete;
 
-  /// Runs a line and reports any failure to the log and the screen. A command may call it in turn; past `max_depth`
-  /// the whole chain is given up, through the commands in it, and the outermost call reports that once.
+  /// Runs a line and reports any failure to the log and the screen. A command may call it in turn; past `max_depth`,
+  /// or with too many tasks started, the whole chain is given up and the outermost call reports that once.
   void exec(const Str& line);
 
   /// Whole lines that may replace a partly typed one: the command's own proposals, or else the names that begin
@@ -29,12 +29,6 @@ public:
 
   /// Appends a command. A running one may do so.
   void add(Unique<Command> command);
-
-  /// Appends a command whose constructor takes just the registry.
-  template <class Command_type>
-  void add() {
-    add(std::make_unique<Command_type>(*this));
-  }
 
   /// The built-in commands sorted by name, then the aliases in the order of their making.
   const std::vector<Unique<Command>>& commands() const { return m_commands; }

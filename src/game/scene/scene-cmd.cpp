@@ -8,7 +8,6 @@
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/image/canvas.hpp"
-#include "engine/graphic/image/color-tables.hpp"
 #include "engine/graphic/util/copy.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
 #include "game/cmd/cmd.hpp"
@@ -32,10 +31,6 @@ void set_line(const Str& line) {
 
 Strs completions() {
   return g_cmd.complete(utf32_to_8(kvt::text_input));
-}
-
-void dim(Image& dst, Pal8 amount) {
-  apply_color_map(dst, table_row(table_sub_safe, amount));
 }
 
 utf32 prompt_text() {
@@ -92,9 +87,9 @@ void Scene_cmd::update(Delta_time) {
 
 void Scene_cmd::draw(Image& dst) {
   fast_copy(dst, m_background);
-  dim(dst, dim_under_messages);
+  apply_table_sub_safe(dst, dim_under_messages);
   kvt::message_mgr->draw(dst);
-  dim(dst, dim_over_messages);
+  apply_table_sub_safe(dst, dim_over_messages);
   graphic::font->draw(dst, prompt_pos, prompt_text());
   graphic::font->draw(dst, hints_pos, hints_text());
 }

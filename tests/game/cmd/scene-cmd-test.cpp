@@ -1,7 +1,12 @@
 // The console scene, its key and the commands that change the scenes.
+#include <algorithm>
+
+#include "core/graphic-settings.hpp"
 #include "core/text-input.hpp"
 #include "dialogue.hpp"
+#include "engine/graphic/image/canvas.hpp"
 #include "game/cmd/scene-table.hpp"
+#include "game/scene/scene-cmd.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "support/game/running-game.hpp"
 
@@ -73,6 +78,20 @@ TEST(ConsoleScene, GivesUpTheKeyboardWhileASceneCoversIt) {
   EXPECT_EQ(kvt::scene_mgr.scenes().size(), 2);
   enter(game, U"scene_back 2147483647");
   EXPECT_FALSE(game.is_running());
+}
+
+TEST(ConsoleScene, DrawsItsLineBrightOverADimmedStill) {
+  Headless_game game;
+  graphic::draw_border = false;
+  graphic::canvas->fill(200);
+  open_scene<Scene_cmd>();
+  game.step();
+  const Image& frame = game.draw();
+  const auto row_has_white = [&frame](int y) { return std::ranges::count(frame.row(y), pal8::white) > 0; };
+  EXPECT_EQ(frame(400, 100), 200 - 30 - 110);
+  EXPECT_TRUE(row_has_white(24)) << "the prompt";
+  EXPECT_FALSE(row_has_white(10));
+  EXPECT_EQ(game.draw()(400, 100), 200 - 30 - 110) << "the still does not darken from frame to frame";
 }
 
 TEST(SceneTable, EveryRowOpensTheSceneOfItsName) {

@@ -1,8 +1,11 @@
 // The commands that leave a task behind: timers, scripts and statistics.
+#include <algorithm>
+
 #include "core/paths.hpp"
 #include "core/task.hpp"
 #include "core/timing.hpp"
 #include "dialogue.hpp"
+#include "game/cmd/runaway.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/running-game.hpp"
@@ -75,6 +78,28 @@ TEST(Scripts, OneThatRunsItselfTakesAStepForEachRound) {
   const Str path = put_script("self.txt", "script_instant self.txt\n");
   ask("script_instant self.txt");
   EXPECT_EQ(answers_by_step(game, 200), Strs(200, "запуск скрипта " + path + " | завершение скрипта " + path));
+}
+
+TEST(Scripts, TasksThatMultiplyAllEndWithOneError) {
+  Headless_game game;
+  put_script("slow.txt", "script slow.txt\nscript slow.txt\n");
+  put_script("instant.txt", "rep 60000 script_instant instant.txt\nscript_instant instant.txt\n");
+  ask("alias twins rep 300 timed 0 twins");
+  ask("alias swarm drep 30 0.0001 rep 300 swarm");
+  ask("log_console 0");
+  const std::pair<Str, Str> cases[]{
+      {"script slow.txt", "256"}, {"script_instant instant.txt", "50000"}, {"twins", "50000"}, {"swarm", "50000"}};
+  for (const auto& [line, limit] : cases) {
+    ask(line);
+    // The size is watched so that a failure does not take the machine's memory with it.
+    for (int step = 0; step < 30 && kvt::task_mgr.size() <= max_tasks; ++step)
+      game.step();
+    ASSERT_EQ(kvt::task_mgr.size(), 0) << line;
+    const Str answers = take_answers();
+    EXPECT_TRUE(has_text(answers, "! запущено больше " + limit + " задач")) << line;
+    EXPECT_EQ(std::ranges::count(answers, '!'), 1) << line;
+  }
+  EXPECT_TRUE(ask("script slow.txt").starts_with("запуск скрипта"));
 }
 
 TEST(Scripts, AnInstantOneStepsTheEntitiesAndOutlivesALevelChange) {

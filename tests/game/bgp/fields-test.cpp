@@ -45,7 +45,8 @@ TEST_F(Field_pattern_test, bands_and_weaves_follow_their_formulas) {
   for (const int n : {0, 77, 900, 3141, 4000, 20'000'000}) {
     SCOPED_TRACE(n);
     const auto band = [](float place, float angle, float x, bool red) {
-      return std::fmod(place + std::cos(angle) * 100000, 40.f) > 20 ? color_from_real(x * (1.f / width), red) : Pal8{0};
+      const double position = place + std::cos(angle) * 100000;
+      return position - 40 * std::floor(position / 40) > 20 ? color_from_real(x * (1.f / width), red) : Pal8{0};
     };
     const float a = std::fmod(float(n) * 0.0005f, 1000.f);
     EXPECT_TRUE(same(draw("bgp_fast_lines", n, Image(width, height, unpainted)),
@@ -139,22 +140,23 @@ TEST_F(Field_pattern_test, columns_are_raised_every_200_frames_and_shown_clipped
     const unsigned r[] = {next(), next()};
     h = float(r[0] % 10000) * 0.0005f - float(r[1] % 10000) * 0.006f;
   }
-  Image expected = blank();
+  const Image canvas(700, 600); // large enough to show the edges of the field
+  Image expected = canvas;
   for (int e = 0; e < 100; ++e)
     for (int f = 99; f >= 0; --f) {
       const Vec base((e + f) * 6 - 350, e * 4 + 150 - f * 4);
       insert(expected, *column, {base.x, base.y - heights[e * 100 + 99 - f]});
       insert(expected, shade, base, blend_sub_safe);
     }
-  for (int y = 0; y < height; ++y)
+  for (int y = 0; y < 600; ++y)
     for (Pal8& p : expected.row(y))
-      p = blend_sub_safe(Pal8((float(next() % 10000) * 1.212e-5f + (1 - float(y) / height) * 0.4f) * 222), p);
+      p = blend_sub_safe(Pal8((float(next() % 10000) * 1.212e-5f + (1 - float(y) / 600) * 0.4f) * 222), p);
 
   from_program_start([&] {
-    EXPECT_TRUE(same(draw("bgp_nano_columns", n, blank()), expected));
-    EXPECT_TRUE(follows(draw("bgp_nano_columns", n + 199, Image(50, 200, unpainted)),
+    EXPECT_TRUE(same(draw("bgp_nano_columns", n, canvas), expected));
+    EXPECT_TRUE(follows(draw("bgp_nano_columns", n + 199, Image(50, 700, unpainted)),
                         [&](int x, int y) { return expected.get(x, y, unpainted); }));
-    EXPECT_FALSE(same(draw("bgp_nano_columns", n + 200, blank()), expected));
+    EXPECT_FALSE(same(draw("bgp_nano_columns", n + 200, canvas), expected));
   });
 }
 

@@ -1,6 +1,7 @@
 // The patterns of lines, curves and wireframes.
 
 #include "engine/graphic/util/insert.hpp"
+#include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "engine/graphic/util/resize.hpp"
 #include "game/bgp/legacy/bounding-points.hpp"
@@ -129,13 +130,80 @@ TEST_F(Line_pattern_test, the_cube_darkens_with_depth) {
   EXPECT_EQ(cube(361, 347), 0);
 }
 
-TEST_F(Line_pattern_test, hills_stay_while_waves_tremble_on) {
-  for (const char* name : {"bgp_3d_terrain", "bgp_3d_terrain_ps1"}) {
-    const Image first = draw(name, 100);
-    EXPECT_FALSE(same(draw(name, 130), first)) << name;
-    EXPECT_TRUE(same(draw(name, 100), first)) << name;
-  }
-  EXPECT_FALSE(same(draw("bgp_3d_waves", 100), draw("bgp_3d_waves", 100)));
+TEST_F(Line_pattern_test, stars_are_sized_by_a_sliding_xor_texture) {
+  build_light_spot_cache(); // it draws random numbers of its own
+  Image expected(512, 384);
+  set_rand_seed(4);
+  for (float z = -1; z < 1; z = float(z + 0.075))
+    for (float x = -1; x < 1; x = float(x + 0.075)) {
+      const int texel = (int((1 + z) * 127) ^ int((1 + x) * 127 + 300)) % 256;
+      const Light star{.timer = 1 - float(texel) / 255,
+                       .duration = 1,
+                       .radius = 10,
+                       .flags = {.grow = true, .flicker = true, .cross_rays = true, .diagonal_rays = true}};
+      if (texel != 255)
+        star.draw(expected, bgp::project(bgp::rotate_y({x, 0, z}, bgp::Turn(1.5)), 250, expected));
+    }
+  set_rand_seed(4);
+  EXPECT_TRUE(same(draw("bgp_3d_flat_stars", 400), expected));
+}
+
+/// The triangles of a 30 x 30 land, cell by cell.
+template <class View, class Shade>
+Image plain_wireframe(const std::vector<float>& heights, double scale, View view, Shade shade) {
+  Image image(512, 384);
+  const auto corner = [&](int i, int j) {
+    return view(Vec3{float((j - 15) / 30.0), heights[i * 30 + j], float((i - 15) / 30.0)});
+  };
+  for (int i = 0; i < 29; ++i)
+    for (int j = 0; j < 29; ++j) {
+      const Vec3 a = corner(i, j), b = corner(i, j + 1), c = corner(i + 1, j);
+      for (const auto& [from, to] : {std::pair{a, b}, {a, c}, {c, b}})
+        draw_line(image, bgp::project(from, scale, image), bgp::project(to, scale, image), shade(a.z), blend_max);
+    }
+  return image;
+}
+
+std::vector<float> random_land(float max_height) {
+  set_rand_seed(8);
+  std::vector<float> heights(30 * 30);
+  std::ranges::generate(heights, [=] { return rand_real_fast(max_height); });
+  return heights;
+}
+
+TEST_F(Line_pattern_test, hills_are_raised_once_and_turn) {
+  from_program_start([] {
+    const std::vector<float> hills = random_land(0.04f);
+    for (const bool ps1 : {false, true}) {
+      const auto snap = [=](Vec3 p) {
+        const auto q = [](float v) { return std::floor(std::trunc(1000 * v) / 16) * 16 * 0.001f; };
+        return ps1 ? Vec3{q(p.x), q(p.y), q(p.z)} : p;
+      };
+      set_rand_seed(8);
+      for (const int frame : {120, 600}) {
+        const auto view = [&](Vec3 p) { return snap(bgp::rotate_y(snap(p), bgp::Turn(-frame / 240.0))); };
+        const auto shade = [=](float z) { return color_from_real(float(1 - (0.5 + z) * 0.75), ps1); };
+        const char* name = ps1 ? "bgp_3d_terrain_ps1" : "bgp_3d_terrain";
+        EXPECT_TRUE(same(draw(name, frame), plain_wireframe(hills, 550, view, shade))) << name << " in frame " << frame;
+      }
+    }
+  });
+}
+
+TEST_F(Line_pattern_test, waves_tremble_on_every_draw_behind_a_haze) {
+  from_program_start([] {
+    set_rand_seed(8);
+    draw("bgp_3d_waves", 0);
+    const Image second = draw("bgp_3d_waves", 0);
+
+    std::vector<float> waves = random_land(0.035f);
+    for (int draws = 0; draws < 2; ++draws)
+      for (float& height : waves)
+        height = std::clamp(height - 0.002f + rand_real_fast(0.004f), 0.f, 0.035f);
+    const Image lines =
+        plain_wireframe(waves, 1100, bgp::rotate_view, [](float z) { return grey_from_real(0.5f - z); });
+    EXPECT_TRUE(follows(second, [&](int x, int y) { return blend_diff(Pal8(22.2 * x / 512), lines(x, y)); }));
+  });
 }
 
 TEST_F(Line_pattern_test, drops_fall_on_the_pool_in_two_of_eighty_frames) {

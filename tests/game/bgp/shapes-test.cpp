@@ -3,6 +3,7 @@
 #include "engine/graphic/util/primitives.hpp"
 #include "game/bgp/legacy/bounding-points.hpp"
 #include "pattern-fixture.hpp"
+#include "textbook-xorshift.hpp"
 #include "util/random.hpp"
 
 namespace {
@@ -54,12 +55,68 @@ TEST_F(Shape_pattern_test, telling_pixels_have_their_colours) {
         << test.name << " at " << test.at.x << ", " << test.at.y << " in frame " << test.frame;
 }
 
+TEST_F(Shape_pattern_test, red_circles_fade_by_groups_and_brighten_inwards) {
+  Image deep(512, 384);
+  Textbook_xorshift next{124246, 641021, 623345, 124521};
+  for (int i = 0; i < 400; ++i) {
+    const unsigned r[] = {next(), next(), next()};
+    draw_circle(deep, {r[1] % 512, r[0] % 384}, int(r[2] % 384), red_from_real(std::abs(0.5f - 0.05f * float(i / 20))));
+  }
+  EXPECT_TRUE(same(draw("bgp_deep_circles_red", 100), deep));
+
+  Image nested(512, 384);
+  const auto points = bgp::bounding_points(8, 0.066666f, 100, nested);
+  for (int i = 0; i < 7; ++i) {
+    const float outer = length(points[i + 1] - points[i]);
+    for (float radius = outer; radius >= 1; radius -= 5)
+      draw_circle(nested, points[i + 1], int(radius), red_from_real(1 - radius / outer), blend_max);
+  }
+  EXPECT_TRUE(same(draw("bgp_bounding_repeated_circles", 100), nested));
+}
+
 TEST_F(Shape_pattern_test, every_ring_of_the_moire_adds_its_light_once) {
   Image expected(512, 384);
   for (int ring = 0; ring < 50; ++ring)
     for (const Vec centre : {Vec(276, 192), Vec(276, 202), Vec(246, 192)})
       draw_circle(expected, centre, 7 * ring, 74, blend_add_safe);
   EXPECT_TRUE(same(draw("bgp_circles_moire", 0), expected));
+}
+
+TEST_F(Shape_pattern_test, the_white_moire_has_two_wandering_centres) {
+  // 90 sin(0.5) cos(5) = 12.2, 90 sin(5) sin(0.5) = -41.4 and 90 cos(0.5) sin(5) = -75.7.
+  Image expected(512, 384);
+  for (int ring = 0; ring < 90; ++ring)
+    for (const Vec centre : {Vec(268, 150), Vec(331, 233)})
+      draw_circle(expected, centre, 6 * ring, 255);
+  EXPECT_TRUE(same(draw("bgp_circles_moire_2", 500), expected));
+}
+
+TEST_F(Shape_pattern_test, wheels_turn_at_their_own_speeds) {
+  struct Case {
+    const char* name;
+    int spokes;
+    float step, length, speed;
+    std::vector<std::pair<Vec, float>> wheels; ///< hub and spin
+  };
+  const Case cases[] = {
+      {"bgp_rotating_moire", 90, 4, 182, 0.0016666667f, {{{256, 192}, 0}, {{260, 201}, 1}}},
+      {"bgp_rotating_moire_more_lines", 180, 2, 182, 0.00047619047f, {{{256, 192}, 0}, {{258, 197}, 1}}},
+      {"bgp_rotating_moire_triple",
+       200,
+       1.8f,
+       384,
+       0.00016666666f,
+       {{{256, 192}, 0}, {{262, 204}, 1}, {{250, 204}, -0.5f}}},
+  };
+  for (const Case& c : cases) {
+    Image expected(512, 384, 255);
+    for (int i = 0; i < c.spokes; ++i)
+      for (const auto& [hub, spin] : c.wheels) {
+        const float angle = float(float(i) * c.step * (M_PI / 180)) + 777 * c.speed * spin;
+        draw_line(expected, hub, hub + Vec(std::cos(angle), std::sin(angle)) * c.length, 0);
+      }
+    EXPECT_TRUE(same(draw(c.name, 777), expected)) << c.name;
+  }
 }
 
 TEST_F(Shape_pattern_test, stripes_invert_the_discs_and_slide_both_ways) {

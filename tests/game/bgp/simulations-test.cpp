@@ -44,6 +44,26 @@ TEST_F(Simulation_test, rain_lands_in_every_draw_but_spreads_only_on_even_frames
   EXPECT_LE(disturbed(2400), 9);
 }
 
+TEST_F(Simulation_test, five_rods_strike_in_every_thirtieth_frame) {
+  Wave_field field(2);
+  field.resize(512, 384);
+  for (const int frame : {1200, 1201, 1215, 1230}) {
+    set_rand_seed(frame);
+    for (int rod = 0; rod < (frame % 30 == 0 ? 5 : 0); ++rod) {
+      const int upright = int(rand_fast(1)), length = int(rand_fast(300));
+      const float y = rand_real_fast(684) - 300, x = rand_real_fast(812) - 300, height = rand_real_fast(3.5f) - 1.75f;
+      for (int i = 0; i < length; ++i)
+        field.strike(int(x + float(i * (1 - upright))), int(y + float(i * upright)), height);
+    }
+    field.step();
+    set_rand_seed(frame);
+    const Image water = draw("bgp_line_waves", frame);
+    EXPECT_LT(std::ranges::count(water.pixels(), 111), water.size());
+    EXPECT_TRUE(follows(water, [&](int x, int y) { return grey_from_real((field.heights()[x + y * 512] + 1) / 2); }))
+        << frame;
+  }
+}
+
 /// The automaton without any short cuts. It draws the same random numbers in the same order.
 class Plain_colony {
 public:
@@ -53,7 +73,7 @@ public:
     for (unsigned n = min + rand_fast(span - 1); n > 0; --n) {
       const int x = int(rand_fast_step() % width), y = int(rand_fast_step() % height);
       const auto grey = Pal8((float(rand_real_fast_step()) * (1.f / 32767) + 1) * 111);
-      *at(x, y) = {true, rand_bool() ? Pal8{254} : grey, 0};
+      *at(x, y) = {.alive = true, .color = rand_bool() ? Pal8{254} : grey};
       for (const int bit : {0, 1, 2, 3, 7, 6, 4, 5})
         at(x, y)->genes |= (rand_fast_step() & 1) << bit;
     }
@@ -138,22 +158,31 @@ TEST_F(Simulation_test, cells_live_as_in_the_plain_automaton) {
 }
 
 TEST_F(Simulation_test, a_colony_keeps_its_first_size_and_is_reseeded_after_drawing) {
+  struct Case {
+    const char* name;
+    int scale;
+    Cellular_simul::Seeds seeds;
+  };
   from_program_start([] {
-    set_rand_seed(7);
-    Cellular_simul colony(64, 48, {.min = 1000, .span = 5000});
-    std::vector<Image> expected;
-    for (int i = 0; i < 3; ++i) {
-      colony.step();
-      colony.draw(expected.emplace_back(64, 48));
-      if (i == 1)
-        colony.reset();
+    for (const Case c : {Case{"bgp_rand_cellular_simul", 1, {25'000, 150'000}},
+                         {"bgp_rand_cellular_simul_x2", 2, {10'000, 50'000}},
+                         {"bgp_rand_cellular_simul_x4", 4, {1000, 5000}}}) {
+      set_rand_seed(7);
+      Cellular_simul colony(256 / c.scale, 192 / c.scale, c.seeds);
+      std::vector<Image> expected;
+      for (int i = 0; i < 3; ++i) {
+        colony.step();
+        colony.draw(expected.emplace_back(256 / c.scale, 192 / c.scale));
+        if (i == 1)
+          colony.reset();
+      }
+      set_rand_seed(7);
+      for (int i = 0; i < 3; ++i) {
+        const Image shown = draw(c.name, 1999 + i, Image(256 + 40 * i, 192 - 40 * i));
+        EXPECT_TRUE(follows(shown, [&](int x, int y) { return expected[i].get(x / c.scale, y / c.scale); }))
+            << c.name << ", draw " << i;
+      }
     }
-    set_rand_seed(7);
-    for (int i = 0; i < 3; ++i)
-      EXPECT_TRUE(follows(draw("bgp_rand_cellular_simul_x4", 1999 + i, Image(256 + 40 * i, 192 - 40 * i)), [&](int x,
-                                                                                                               int y) {
-        return expected[i].get(x / 4, y / 4);
-      })) << i;
   });
 }
 
@@ -161,6 +190,9 @@ TEST_F(Simulation_test, a_colony_keeps_its_first_size_and_is_reseeded_after_draw
 constexpr Config rings{.color_type = Config::Color::red, .impact_type = Config::Impact::elastic,
                        .mass_min = 10, .mass_max = 40, .size_min = 3, .size_max = 11,
                        .speed_min = 12, .speed_max = 360, .count_min = 70, .count_max = 120};
+constexpr Config discs{.color_type = Config::Color::white, .impact_type = Config::Impact::inelastic, .filled = true,
+                       .mass_min = 1, .mass_max = 4, .size_min = 1, .size_max = 7,
+                       .speed_min = 60, .speed_max = 600, .count_min = 200, .count_max = 400};
 // clang-format on
 
 TEST_F(Simulation_test, a_seed_fixes_the_bodies_of_a_world) {
@@ -228,19 +260,19 @@ TEST_F(Simulation_test, a_world_refuses_settings_that_it_cannot_serve) {
   }
 }
 
-TEST_F(Simulation_test, the_rings_get_a_new_world_after_draws_1_and_434) {
+TEST_F(Simulation_test, a_world_is_renewed_after_the_first_draw_and_then_once_a_period) {
   from_program_start([] {
-    for (const auto& [seed, draws] : {std::pair{97997U, 1}, {97998U, 433}, {97998U + 434, 2}}) {
-      Config config = rings;
-      config.seed = seed;
-      Physics_world world(config);
-      for (int i = 0; i < draws; ++i) {
-        Image expected(128, 96);
-        world.step();
-        world.draw(expected);
-        ASSERT_TRUE(same(draw("bgp_physics_1", 0, Image(128, 96)), expected)) << "draw " << i << " of seed " << seed;
+    for (auto [name, config, period] : {std::tuple{"bgp_physics_1", rings, 433U}, {"bgp_physics_2", discs, 300U}})
+      for (const auto& [seed, draws] : {std::pair{97997U, 1U}, {97998U, period}, {97999U + period, 2U}}) {
+        config.seed = seed;
+        Physics_world world(config);
+        for (unsigned i = 0; i < draws; ++i) {
+          Image expected(128, 96);
+          world.step();
+          world.draw(expected);
+          ASSERT_TRUE(same(draw(name, 0, Image(128, 96)), expected)) << name << ", draw " << i << " of seed " << seed;
+        }
       }
-    }
   });
 }
 

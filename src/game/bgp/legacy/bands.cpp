@@ -20,10 +20,13 @@ real racing_shift(int frame) {
   return band_shift(std::fmod(real(frame) * radians_per_tick, restart_radians));
 }
 
-/// The same as fmod(position, 40) > 20, in a form that can be vectorised.
+/// Whether `position` lies in the upper half of its period, in a form that can be vectorised. The bands go on below
+/// zero, where the shift spends half of its time.
 bool in_band(real position) {
   constexpr int period = 40;
-  return position - real(static_cast<int>(position) / period * period) > real(period / 2);
+  constexpr real half = period / 2;
+  const real remainder = position - real(static_cast<int>(position) / period * period);
+  return (remainder > half) | ((remainder < 0) & (remainder > -half));
 }
 
 /// One row that brightens from left to right.

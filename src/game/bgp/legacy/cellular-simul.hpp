@@ -17,6 +17,7 @@ enum Gene : std::uint8_t {
 
 struct alignas(4) Cellular_cell {
   bool alive = false;
+  bool is_rim = false; ///< a place just outside the grid, where nothing may live
   Pal8 color = pal8::black;
   std::uint8_t genes = 0;
 };
@@ -40,22 +41,15 @@ public:
   /// One pixel to a cell, on black; clipped to `dst`.
   void draw(Image& dst) const;
 
-  /// The place must be inside the grid.
-  Cellular_cell& at(int x, int y) { return m_cells[index_of(x, y)]; }
-
 private:
+  Cellular_cell& at(int x, int y) { return m_cells[index_of(x, y)]; }
   int stride() const { return m_width + 2; }
   int index_of(int x, int y) const { return x + 1 + (y + 1) * stride(); }
-  bool is_free(int x, int y) const;
-  void attack(Cellular_cell& cell);
-  bool try_move(int x, int y, int dx, int dy);
-  bool wander(int x, int y);
-  void breed(int x, int y);
 
   int m_width;
   int m_height;
   Seeds m_seeds;
-  std::vector<Cellular_cell> m_cells; ///< with a dead rim, so that every cell has eight places around it
+  std::vector<Cellular_cell> m_cells; ///< with a rim, so that every cell has eight places around it
 };
 
 } // namespace bgp

@@ -33,7 +33,7 @@ constexpr int minute_marks = 60;
 /// The point `radius` from the middle at mark number `mark` of `marks`, counted clockwise from the top.
 Vec dial_point(const Image& dst, real radius, int mark, int marks) {
   const int degrees = mark * (360 / marks) - 90;
-  return bgp::centre_of(dst) + bgp::polar(radius, bgp::to_radians(real(degrees)));
+  return bgp::centre_of(dst) + bgp::polar(radius, to_radians(real(degrees)));
 }
 
 Image render_number(int number, int zoom) {

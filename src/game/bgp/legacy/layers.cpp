@@ -15,10 +15,10 @@ Shared<Sprite> find_picture(const Str& path) {
   static std::set<Str> missing;
   if (missing.contains(path))
     return {};
-  auto sprite = sprite_store.find(path);
-  if (!sprite)
-    missing.insert(path);
-  return sprite;
+  if (auto sprite = sprite_store.find(path); sprite && !sprite->empty())
+    return sprite;
+  missing.insert(path);
+  return {};
 }
 
 void draw_picture(Image& dst, const Str& path) {

@@ -8,7 +8,8 @@
 
 namespace bgp {
 
-/// The sprite of a resource, or null. A missing one is looked for and logged once, not on every frame.
+/// The sprite of a resource, never an empty one, or null. A missing one is looked for and logged once, not on every
+/// frame.
 Shared<Sprite> find_picture(const Str& path);
 
 /// Copies a stored picture to the top left corner, clipped. A missing one turns all of `dst` black.

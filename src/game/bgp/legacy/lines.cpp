@@ -16,7 +16,7 @@ void draw_bundle(Image& dst, std::uint32_t time, std::uint32_t bundle) {
   constexpr int spacing = 3;
 
   const Vec centre((time + 516262 * bundle) % dst.width(), (time + 15125126 * bundle) % dst.height());
-  const Vec across = bgp::polar(1, bgp::to_radians(std::fmod(real(time + 35325326 * bundle), 360.f)));
+  const Vec across = bgp::polar(1, to_radians(std::fmod(real(time + 35325326 * bundle), 360.f)));
   const Vec along = Vec(across.y, -across.x) * half_length;
   const Pal8 grey = grey_from_real(std::fmod(1.65f * real(bundle) + 0.2f * real(time), 0.5f) + 0.5f);
   for (int offset = -half_width; offset < half_width; offset += spacing)

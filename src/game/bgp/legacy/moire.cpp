@@ -50,9 +50,9 @@ void draw_wheels(Image& dst, int frame, const Wheel_figure& figure) {
   const real turn = real(frame) * figure.turn_per_frame;
   dst.fill(figure.ground);
   for (const Wheel& wheel : figure.wheels) {
-    const Vec hub = bgp::centre_of(dst) + bgp::turned(wheel.offset, real(frame) * figure.orbit_per_frame);
+    const Vec hub = bgp::centre_of(dst) + turn_about(wheel.offset, {}, real(frame) * figure.orbit_per_frame);
     for (int spoke = 0; spoke < figure.spokes; ++spoke) {
-      const real angle = bgp::to_radians(real(spoke) * degrees_per_spoke) + turn * wheel.spin;
+      const real angle = to_radians(real(spoke) * degrees_per_spoke) + turn * wheel.spin;
       draw_line(dst, hub, hub + bgp::polar(reach, angle), figure.ink);
     }
   }
@@ -123,8 +123,8 @@ void bgp_moire_lines(Image& dst, int frame) {
     Vec left(-0.5 * dst.width(), y);
     Vec right(1.5 * dst.width(), y);
     for (const real turn : {0.f, angle, -2 * angle}) {
-      left = bgp::turned(left, turn, centre);
-      right = bgp::turned(right, turn, centre);
+      left = turn_about(left, centre, turn);
+      right = turn_about(right, centre, turn);
       draw_line(dst, left, right, pal8::black);
     }
   }

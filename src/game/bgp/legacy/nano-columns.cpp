@@ -1,5 +1,7 @@
 #include "game/bgp/legacy/nano-columns.hpp"
 
+#include <utility>
+
 #include "engine/graphic/util/insert.hpp"
 #include "game/bgp/legacy/layers.hpp"
 #include "game/bgp/legacy/layout-random.hpp"
@@ -20,8 +22,14 @@ Image make_shade(const Sprite& column) {
   return shade;
 }
 
-/// Draws from back to front. The shade stays level, so a column is the darker the deeper it has sunk.
-void draw_columns(Image& picture, const Sprite& column, Xorshift_state& random) {
+struct Column {
+  Vec place; ///< where it would stand if it had not sunk
+  real top;
+  int hidden_from = 0; ///< the picture row from which columns in front cover it
+};
+
+/// From back to front.
+std::vector<Column> raise_columns(Xorshift_state& random) {
   constexpr int field_side = 100;
   constexpr Vec left_corner{-350, 150};
   constexpr Vec along_row{6, -4};
@@ -29,15 +37,65 @@ void draw_columns(Image& picture, const Sprite& column, Xorshift_state& random) 
   constexpr real rise_per_level = 0.0005f;
   constexpr real sinking_per_level = 0.006f;
 
-  const Image shade = make_shade(column);
+  std::vector<Column> columns;
   for (int row = 0; row < field_side; ++row)
     for (int i = field_side - 1; i >= 0; --i) {
       const real rise = next_level(random) * rise_per_level;
       const real height = rise - next_level(random) * sinking_per_level;
       const Vec place = left_corner + next_row * real(row) + along_row * real(i);
-      insert(picture, column, place - Vec(0, height));
-      insert(picture, shade, place, blend_sub_safe);
+      columns.push_back({.place = place, .top = std::floor(place.y - height)});
     }
+  return columns;
+}
+
+/// The first run of rows that have no transparent pixel: from, up to.
+std::pair<int, int> solid_rows(const Sprite& sprite) {
+  const auto is_solid = [&](int y) { return std::ranges::all_of(sprite.mask.row(y), is_opaque); };
+  int first = 0;
+  while (first < sprite.height() && !is_solid(first))
+    ++first;
+  int end = first;
+  while (end < sprite.height() && is_solid(end))
+    ++end;
+  return {first, end};
+}
+
+/// Most of a column lies behind those that stand straight in front of it.
+void find_hidden_parts(std::vector<Column>& columns, const Sprite& sprite, const Image& picture) {
+  const auto [solid_top, solid_end] = solid_rows(sprite);
+  // For each left edge that is in view: the row from which all is covered down to the bottom of the picture.
+  std::vector<int> horizons(picture.width() + sprite.width(), picture.height());
+  for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+    const int lane = static_cast<int>(column->place.x) + sprite.width();
+    if (lane < 0 || lane >= std::ssize(horizons))
+      continue;
+    int& horizon = horizons[lane];
+    column->hidden_from = horizon;
+    if (const int top = static_cast<int>(column->top); top + solid_end >= horizon)
+      horizon = std::min(horizon, top + solid_top);
+  }
+}
+
+/// The shade stays level, so a column is the darker the deeper it has sunk.
+void draw_columns(Image& picture, const Sprite& sprite, Xorshift_state& random) {
+  std::vector<Column> columns = raise_columns(random);
+  find_hidden_parts(columns, sprite, picture);
+
+  // `init` keeps the pixels of these two, so it cuts off their lower rows and gives them back again.
+  Sprite body = sprite;
+  Image shade = make_shade(sprite);
+  for (const Column& column : columns) {
+    const auto rows_in_sight = [&](real top) { return std::min(column.hidden_from - int(top), sprite.height()); };
+    if (const int rows = rows_in_sight(column.top); rows > 0) {
+      body.image.init(sprite.width(), rows);
+      body.mask.init(sprite.width(), rows);
+      insert(picture, body, {column.place.x, column.top});
+    }
+    if (const int rows = rows_in_sight(column.place.y); rows > 0) {
+      shade.init(sprite.width(), rows);
+      insert(picture, shade, column.place, blend_sub_safe);
+    }
+  }
 }
 
 /// A grainy darkness that thickens towards the top.
@@ -57,7 +115,7 @@ void rebuild(Image& picture, std::uint32_t frame) {
       bgp::xorshift_seed(frame + 3735928562U, frame + 305414947U, frame + 497562U, frame + 2853288738U);
   const auto column =
       bgp::find_picture("graphic/images/misc/columns/" + std::to_string(xorshift128(random) % column_kinds) + ".png");
-  if (!column || column->empty()) {
+  if (!column) {
     picture.fill(pal8::black);
     return;
   }
@@ -70,7 +128,11 @@ void rebuild(Image& picture, std::uint32_t frame) {
 void bgp_nano_columns(Image& dst, int frame) {
   constexpr int frames_per_picture = 200;
   static Image picture;
-  if (picture.empty() || frame % frames_per_picture == 0) {
+  static int last_frame = -1;
+  // Above 60 draws a second a frame number comes several times, and would give the same picture each time.
+  const bool is_new_frame = std::exchange(last_frame, frame) != frame;
+  const bool fits = picture.width() == dst.width() && picture.height() == dst.height();
+  if (picture.empty() || (frame % frames_per_picture == 0 && (is_new_frame || !fits))) {
     picture.init(dst.width(), dst.height());
     rebuild(picture, frame);
   }

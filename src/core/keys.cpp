@@ -1,6 +1,13 @@
 #include "core/keys.hpp"
 
 #include <algorithm>
+#include <utility>
+
+void report_key(kvt::keycode key, bool down) {
+  Key_state& state = key_state(key);
+  state.tapped = !down && is_just_pressed(key);
+  state.pressed = down || state.tapped;
+}
 
 bool is_any_key_down() {
   return std::ranges::any_of(kvt::key_states, &Key_state::pressed);
@@ -13,8 +20,11 @@ bool refresh_any_key_pressed() {
 
 void end_key_step() {
   refresh_any_key_pressed();
-  for (auto& state : kvt::key_states)
+  for (auto& state : kvt::key_states) {
     state.was_pressed = state.pressed;
+    if (std::exchange(state.tapped, false))
+      state.pressed = false;
+  }
 }
 
 void release_all_keys() {

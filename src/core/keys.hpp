@@ -36,6 +36,7 @@ inline constexpr std::size_t key_count = static_cast<std::size_t>(keycode::scree
 struct Key_state {
   bool pressed = false;     ///< down, as the host last reported
   bool was_pressed = false; ///< down at the end of the previous update step
+  bool tapped = false;      ///< let go before any step saw it down, so it stays down for the next one
 };
 
 /// One binding of a virtual key to a physical one.
@@ -72,13 +73,17 @@ inline bool is_just_pressed(kvt::keycode key) {
   return key_state(key).pressed && !key_state(key).was_pressed;
 }
 
+/// Takes a change of a key from the host. A tap that begins and ends between two steps lasts for one step, or a
+/// player could not work the menus while frames are slow.
+void report_key(kvt::keycode key, bool down);
+
 /// Some key is held.
 bool is_any_key_down();
 
 /// Sets `kvt::any_key_pressed` from the key states, and returns it.
 bool refresh_any_key_pressed();
 
-/// Ends an update step: what is pressed now becomes what was pressed.
+/// Ends an update step: what is pressed now becomes what was pressed, and taps are over.
 void end_key_step();
 
 /// Lets go of every key; the previous states stay.

@@ -42,6 +42,8 @@ void start_game() {
   load_fonts();
   // The second reading: now the palette, the gamma and the keys have their hooks.
   load_config();
+  // A file without a scaling mode only now gets the one that suits the monitor.
+  kvt::set_resize_mode(graphic::resize_mode);
   load_sounds();
   kvt::message_mgr = std::make_unique<Message_mgr>();
   queue_first_scenes();

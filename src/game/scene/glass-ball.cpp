@@ -15,9 +15,9 @@ namespace {
 constexpr real launch_speed = 24'000;
 constexpr real gravity = 1800;
 constexpr real drag = 0.12f;
-constexpr real restitution = 0.4f;     ///< what a bounce leaves of the speed towards the wall
-constexpr real wall_slip = 0.99f;      ///< and of the speed along it
-constexpr real quiet_floor_speed = 60; ///< slower bounces off the floor are silent, or a resting ball would rattle
+constexpr real restitution = 0.39999998f; ///< what a bounce leaves of the speed towards the wall
+constexpr double wall_slip = 0.99;        ///< and of the speed along it
+constexpr real quiet_floor_speed = 60;    ///< slower bounces off the floor are silent, or a resting ball would rattle
 constexpr real rest_speed = 300;
 constexpr real rest_height = 2;
 
@@ -59,7 +59,7 @@ void Glass_ball::bounce() {
   const auto reflect = [this](real Vec::*across, real Vec::*along, real wall) {
     m_pos.*across = 2 * wall - m_pos.*across;
     m_vel.*across *= -restitution;
-    m_vel.*along *= wall_slip;
+    m_vel.*along = static_cast<real>(m_vel.*along * wall_slip);
   };
 
   if (m_pos.x < 0) {

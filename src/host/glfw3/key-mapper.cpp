@@ -76,7 +76,7 @@ void Key_mapper::reset() {
 void Key_mapper::set_pressed(int scancode, bool pressed) const {
   for (const auto& [key, binding] : m_bindings)
     if (binding.scancode == scancode)
-      key_state(key).pressed = pressed;
+      report_key(key, pressed);
 }
 
 Keys_info Key_mapper::get_keys_info() const {

@@ -23,6 +23,7 @@ struct Throw {
 class Dice {
 public:
   Throw roll() {
+    // An odd stride visits every count; the two products stir its bits into the high ones, which are used.
     m_counter += 0x9E37'79B9'7F4A'7C15;
     std::uint64_t bits = (m_counter ^ (m_counter >> 30)) * 0xBF58'476D'1CE4'E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D0'49BB'1331'11EB;

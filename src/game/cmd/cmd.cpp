@@ -47,7 +47,7 @@ void Cmd::exec(const Str& line) {
   if (line.empty())
     return;
   // A copy, as `line` may be the last line, which the lines that it runs replace.
-  const Str running = line;
+  const Str running = line; // NOLINT(performance-unnecessary-copy-initialization)
   try {
     dispatch(running);
   } catch (const Runaway& error) {

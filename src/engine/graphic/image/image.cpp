@@ -8,6 +8,7 @@ Image::Image(int width, int height, std::optional<Pal8> color) {
   init(width, height, color);
 }
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy takes the pixels, not the name
 Image::Image(const Image& other) : Resource() {
   *this = other;
 }

@@ -4,6 +4,7 @@ Sprite::Sprite(int width, int height) : image(width, height), mask(width, height
 
 Sprite::Sprite(Image colors, Image opacity) : image(std::move(colors)), mask(std::move(opacity)) {}
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy takes the pixels, not the name
 Sprite::Sprite(const Sprite& other) : Resource() {
   *this = other;
 }

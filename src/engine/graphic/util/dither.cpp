@@ -38,6 +38,7 @@ Pal8 five_levels(Pal8 color, float threshold) {
 const std::vector<Color_map>& ordered_dither_table() {
   static const auto table = [] {
     std::vector<Color_map> maps;
+    maps.reserve(std::size(dither_thresholds));
     for (const float cell : dither_thresholds)
       maps.push_back(make_color_map([cell](Pal8 color) { return five_levels(color, cell); }));
     return maps;

@@ -1,5 +1,7 @@
 #include "util/json-util.hpp"
 
+#include <algorithm>
+
 #include "util/error.hpp"
 #include "util/file/file-io.hpp"
 #include "util/log.hpp"
@@ -20,6 +22,16 @@ void create_empty_json_file(const Str& path) {
   } catch (const kvt::Error&) {
     kvt::fail("error while creating empty JSON-file \"{}\"", path);
   }
+}
+
+/// Parsing needs no stack for a level, but copying, writing and walking a document do.
+constexpr int max_nesting = 256;
+
+bool nests_within(const json& node, int levels) {
+  if (!node.is_structured())
+    return true;
+  return levels > 0 && std::all_of(node.begin(), node.end(),
+                                   [levels](const json& member) { return nests_within(member, levels - 1); });
 }
 
 } // namespace
@@ -45,7 +57,10 @@ const json* json_find(const json& object, const Str& key) {
 
 json json_parse(std::span<const std::uint8_t> bytes, Str_view source) {
   try {
-    return json::parse(bytes.begin(), bytes.end());
+    json document = json::parse(bytes.begin(), bytes.end());
+    kvt::require(nests_within(document, max_nesting),
+                 "error while parsing JSON data from {}:\n  nested deeper than {} levels", source, max_nesting);
+    return document;
   } catch (const json::exception& error) {
     kvt::fail("error while parsing JSON data from {}:\n  {}", source, error.what());
   }

@@ -48,7 +48,7 @@ T json_value(const json& object, const Str& key, const T& fallback) {
   return member ? json_as<T>(*member) : fallback;
 }
 
-/// Parses one JSON value strictly. Throws `kvt::Error`, naming the `source` of the bytes.
+/// Parses one JSON value strictly, at most 256 levels deep. Throws `kvt::Error`, naming the `source` of the bytes.
 json json_parse(std::span<const std::uint8_t> bytes, Str_view source);
 
 /// Dotted lower-case keys with their texts.

@@ -41,7 +41,8 @@ TEST_F(Resources, ANameCannotLeaveTheFolder) {
 }
 
 TEST_F(Resources, JsonIsParsedStrictly) {
-  for (const char* text : {"{} x", "// note\n{}", "", "1e999"}) {
+  const Str too_deep_to_copy = Str(100'000, '[') + Str(100'000, ']');
+  for (const Str& text : Strs{"{} x", "// note\n{}", "", "1e999", too_deep_to_copy}) {
     put("a.json", text);
     EXPECT_TRUE(has_text(error_of([] { load_json_res("a.json"); }),
                          "error while parsing JSON data from resource \"a.json\":\n  "));

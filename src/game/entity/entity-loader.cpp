@@ -18,3 +18,17 @@ const json& required_key(const json& node, const Str& key) {
   kvt::require(member, "the key \"{}\" is missing", key);
   return *member;
 }
+
+int read_count(const json& node, const Str& key, std::optional<int> fallback) {
+  constexpr int most = 10'000;
+  const int count = fallback ? json_value(node, key, *fallback) : json_as<int>(required_key(node, key));
+  kvt::require(count <= most, "\"{}\" is {}, but must be at most {}", key, count, most);
+  return std::max(count, 0);
+}
+
+Seconds read_period(const json& node, const Str& key, std::optional<Seconds> fallback) {
+  constexpr Seconds shortest = 0.001;
+  const Seconds period = fallback ? json_value(node, key, *fallback) : json_as<Seconds>(required_key(node, key));
+  kvt::require(period == 0 || period >= shortest, "\"{}\" is {}, but must be 0 or at least {}", key, period, shortest);
+  return period;
+}

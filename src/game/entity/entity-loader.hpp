@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "util/json-fwd.hpp"
 #include "util/vec.hpp"
 
@@ -25,3 +27,11 @@ protected:
 
 /// The member of a definition that has no default. Throws `kvt::Error` when it is absent.
 const json& required_key(const json& node, const Str& key);
+
+/// A member that says how many things to make or draw at once, 0 when it is negative.
+/// Throws `kvt::Error` for so many that the game would freeze. Without a `fallback` the member is required.
+int read_count(const json& node, const Str& key, std::optional<int> fallback = {});
+
+/// A member that says how often to make something; 0 is once in every step. Throws `kvt::Error` for a period that is
+/// negative or so short that it would flood the game. Without a `fallback` the member is required.
+Seconds read_period(const json& node, const Str& key, std::optional<Seconds> fallback = {});

@@ -14,7 +14,7 @@ constexpr real debris_speed_scale = 390;
 Explosion_loader::Explosion_loader(const json& entry)
     : m_power(json_value<real>(entry, "power", 0) * file_speed_scale), m_range(json_value<real>(entry, "range", 0)),
       m_max_debris_speed(json_value<real>(entry, "particles_range", 0) * debris_speed_scale),
-      m_particle_count(json_value(entry, "particle_count", 0)), m_names(json_value<Strs>(entry, "names", {})) {
+      m_particle_count(read_count(entry, "particle_count", 0)), m_names(json_value<Strs>(entry, "names", {})) {
   m_anim_info.load(required_key(entry, "animation"));
   if (const json* heat = json_find(entry, "heat_distort"))
     m_heat_distort = Heat_distort::load(*heat);

@@ -5,6 +5,7 @@
 
 #include "core/hooks.hpp"
 #include "core/paths.hpp"
+#include "core/resources.hpp"
 #include "core/step.hpp"
 #include "core/task.hpp"
 #include "core/text-input.hpp"
@@ -53,12 +54,21 @@ void install_window_hooks() {
 } // namespace
 
 Headless_game::Headless_game(Str_view config, std::uint32_t seed) {
-  setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/1);
   write_text(m_install.path() + "build/configs/config.json", config);
+  start(seed, &open_shipped_archive);
+}
+
+Headless_game::Headless_game(const std::function<void(const Str&)>& fill_install, std::uint32_t seed) {
+  fill_install(m_install.path());
+  start(seed, &init_archive);
+}
+
+void Headless_game::start(std::uint32_t seed, void (*open_archive)()) {
+  setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/1);
   set_rand_seed(seed);
-  open_shipped_archive();
   load_config();
   init_canvas();
+  open_archive();
   load_color_tables();
   install_hooks();
   reset_keys();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/keys.hpp"
 #include "engine/graphic/image/image.hpp"
 #include "support/paths.hpp"
@@ -13,6 +15,8 @@ public:
 
   /// Starts the game with this config.json ("{}" is a first start) and runs the step that opens the first scenes.
   explicit Headless_game(Str_view config = returning_player, std::uint32_t seed = 1);
+  /// Starts on nothing but what `fill_install` puts into the folder that it is given, resources.zip included.
+  Headless_game(const std::function<void(const Str&)>& fill_install, std::uint32_t seed);
   ~Headless_game();
   Headless_game(const Headless_game&) = delete;
   Headless_game& operator=(const Headless_game&) = delete;
@@ -40,6 +44,7 @@ public:
   const Temp_install& install() const { return m_install; }
 
 private:
+  void start(std::uint32_t seed, void (*open_archive)());
   void install_hooks();
 
   Temp_install m_install;

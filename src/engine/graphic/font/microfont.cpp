@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 
 #include "core/resources.hpp"
 #include "engine/graphic/image/image-io.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
 #include "util/error.hpp"
+#include "util/json-util.hpp"
 
 namespace {
 constexpr std::size_t max_drawn_characters = 7'999;
+
+/// In pixels. The limit keeps the glyphs small and the sums over a text within an int.
+int read_length(const json& node, const char* key) {
+  constexpr int longest = 256;
+  const int length = json_as<int>(node.at(key));
+  kvt::require(length >= -longest && length <= longest, "font size \"{}\" is out of range: {}", key, length);
+  return length;
+}
 
 Sprite cut_glyph(const Image& sheet, Veci corner, int width, int height) {
   Sprite glyph(width, height);
@@ -27,15 +35,15 @@ Microfont_mono::Microfont_mono(const Str& description_path) {
   const json description = load_json_res(description_path);
   try {
     const auto& glyph = description.at("glyph");
-    m_cell_width = glyph.at("w");
-    m_height = glyph.at("h");
-    m_letter_spacing = glyph.at("space_w");
-    m_line_spacing = glyph.at("space_h");
+    m_cell_width = read_length(glyph, "w");
+    m_height = read_length(glyph, "h");
+    m_letter_spacing = read_length(glyph, "space_w");
+    m_line_spacing = read_length(glyph, "space_h");
 
     Image sheet;
     load(sheet, load_res(description.at("glyphs_file").get<Str>()).data);
     const auto& grid = description.at("grid");
-    cut_glyphs(sheet, grid.at("w"), grid.at("h"), grid.at("space"));
+    cut_glyphs(sheet, json_as<int>(grid.at("w")), json_as<int>(grid.at("h")), read_length(grid, "space"));
   } catch (const json::exception& error) {
     kvt::fail("bad font description \"{}\": {}", description_path, error.what());
   }

@@ -81,7 +81,7 @@ Cosmic_hunter::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
   m_settings = {
       .foreground = anim_mgr->find_anim(foreground_name).get(),
       .bullet_name = json_value<Str>(entry, "bullet_name", ""),
-      .shoot_period = json_value<Seconds>(entry, "shoot_timer", 0),
+      .shoot_period = read_period(entry, "shoot_timer", 0),
       .speed = json_value<real>(entry, "speed", 0) * file_speed_scale,
       .rotate_speed = json_value<real>(entry, "rotate_speed", 0) * file_speed_scale,
       .bullet_speed = json_value<real>(entry, "bullet_speed", 0) * file_speed_scale,

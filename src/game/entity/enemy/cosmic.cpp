@@ -126,8 +126,8 @@ Cosmic::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
       .light_mask = light_mask_of(names[0]),
       .fade_in_time = seconds("fade_in_time"),
       .eyes_open_timeout = seconds("eyes_open_timeout"),
-      .shoot_period = seconds("shoot_timer"),
-      .particle_period = seconds("particle_timer"),
+      .shoot_period = read_period(entry, "shoot_timer"),
+      .particle_period = read_period(entry, "particle_timer"),
       .magnet_range = number("magnet_range"),
       .magnet_power = number("magnet_power") * file_speed_scale,
       .bullet_spawn_range = number("bullet_spawn_range"),
@@ -136,7 +136,7 @@ Cosmic::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
       .bullet_predict_speed = number("bullet_predict_speed") * file_speed_scale,
       .bullet = json_as<Str>(required_key(entry, "bullet")),
       .heat_distort = Heat_distort::load(required_key(entry, "heat_distort")),
-      .bullet_count = json_as<int>(required_key(entry, "bullet_count")),
+      .bullet_count = read_count(entry, "bullet_count"),
   };
   kvt::require(m_settings.open_anim, "animation \"{}\" not found", names[1]);
 }

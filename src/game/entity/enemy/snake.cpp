@@ -46,7 +46,7 @@ Enemy_snake_head::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry)
   m_speed = json_as<real>(required_key(entry, "speed")) * file_speed_scale;
   const json& tail = required_key(entry, "tail");
   m_tail_name = json_as<Str>(required_key(tail, "name"));
-  m_tail_count = json_as<int>(required_key(tail, "count"));
+  m_tail_count = read_count(tail, "count");
   m_kill_delay = json_value<real>(tail, "kill_delay", 0);
   m_enable_scatter_if_head_death = json_value(tail, "enable_scatter_if_head_death", false);
 }

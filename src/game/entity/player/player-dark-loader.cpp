@@ -49,7 +49,7 @@ void Player_dark::Loader::load_shooting(const json& shoot) {
   m_settings.shoot_period = json_value<Seconds>(shoot, "shoot_timer", 0);
   m_settings.shoot_price = json_value<std::int32_t>(shoot, "shoot_price", 0);
   m_settings.energy_regen = json_value<std::int32_t>(shoot, "energy_regen", 0);
-  m_settings.shoot_count = json_value<std::uint32_t>(shoot, "default_shoot_count", 0);
+  m_settings.shoot_count = read_count(shoot, "default_shoot_count", 0);
   m_settings.spread_deg = json_value<real>(shoot, "deg_spread_shoot", 0);
   m_settings.focused_spread_deg = json_value<real>(shoot, "deg_focused_shoot", 0);
   m_settings.shoot_speed = json_value<real>(shoot, "shoot_speed", 0) * file_speed_scale;

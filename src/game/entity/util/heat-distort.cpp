@@ -64,7 +64,7 @@ Heat_distort Heat_distort::load(const json& node) {
   heat.max_duration = heat.timer = json_value<real>(node, "max_duration", 0);
   heat.radius = json_value<std::int64_t>(node, "radius", 0);
   heat.block_size = json_value<std::int64_t>(node, "block_size", 0);
-  heat.block_count = json_value<std::int64_t>(node, "block_count", 0);
+  heat.block_count = read_count(node, "block_count", 0);
   heat.power = json_value<real>(node, "power", 0);
 
   const json& flags = required_key(node, "flags");

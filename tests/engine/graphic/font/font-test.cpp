@@ -159,6 +159,7 @@ TEST_F(Fonts, FaultyMicrofontDescriptionsAreRefused) {
   EXPECT_THROW(load_with(R"({"w": 16, "h": 8})"), kvt::Error);
   EXPECT_THROW(load_with(R"({"w": "16", "h": 8, "space": 1})"), kvt::Error);
   EXPECT_THROW(load_with(R"({"w": 17, "h": 8, "space": 1})"), kvt::Error);
+  EXPECT_THROW(load_with(R"({"w": 16, "h": 8, "space": -3e38})"), kvt::Error);
 }
 
 TEST_F(Fonts, TextWrapsAtSpacesAndEndsInDotsWhenTooHigh) {

@@ -206,4 +206,17 @@ TEST_F(Enemies, a_tail_outlives_its_head_by_the_delay_though_the_slot_is_reused)
   EXPECT_NEAR(game.run_until([&] { return !tail[1]->m_status.live; }, 2), 0.5, 0.01);
 }
 
+TEST_F(Enemies, counts_and_periods_that_would_freeze_the_game_are_refused_by_name) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"enemy.cosmic": {"bullet_count": 1e9}})", R"("enemy.cosmic": "bullet_count")"},
+      {R"({"enemy.cosmic": {"particle_timer": -1}})", R"("enemy.cosmic": "particle_timer")"},
+      {R"({"enemy.cosmic": {"heat_distort": {"block_count": 1e9}}})", R"("enemy.cosmic": "block_count")"},
+      {R"({"enemy.cosmic.hunter": {"shoot_timer": 1e-30}})", R"("enemy.cosmic.hunter": "shoot_timer")"},
+      {R"({"enemy.snake.head": {"tail": {"count": 1e9}}})", R"("enemy.snake.head": "count")"},
+      {R"({"explosion.small": {"particle_count": 1e9}})", R"("explosion.small": "particle_count")"},
+  };
+  for (const auto& row : cases)
+    EXPECT_TRUE(has_text(error_of([&] { game.redefine(row.first); }), row.second));
+}
+
 } // namespace

@@ -52,18 +52,18 @@ private:
 
 class Packet_decoder_flac final : public Packet_decoder {
 public:
-  explicit Packet_decoder_flac(const Audio& audio) : m_format(audio.format), m_stream(audio.data, audio.get_path()) {}
+  explicit Packet_decoder_flac(const Audio& audio) : m_format(audio.format), m_flac(audio.data, audio.get_path()) {}
 
   Bytes decode(std::uint32_t frames) override {
     if (m_format == Audio::Format::pcm_s16)
-      return convert_to_bytes(m_stream.read(frames), [](std::int32_t s) { return static_cast<std::int16_t>(s >> 16); });
+      return convert_to_bytes(m_flac.read(frames), [](std::int32_t s) { return static_cast<std::int16_t>(s >> 16); });
     kvt::require(m_format == Audio::Format::pcm_f32, "unknown FLAC sample format");
-    return convert_to_bytes(m_stream.read(frames), [](std::int32_t s) { return static_cast<float>(s) * 0x1p-31f; });
+    return convert_to_bytes(m_flac.read(frames), [](std::int32_t s) { return static_cast<float>(s) * 0x1p-31f; });
   }
 
 private:
   Audio::Format m_format;
-  Flac_stream m_stream;
+  Flac_stream m_flac;
 };
 
 /// Opus plays as silence.

@@ -9,12 +9,12 @@ namespace {
 class Alias_helper final : public Cmd::Command {
 public:
   Alias_helper(Cmd& owner, const Str& name, const Str& line)
-      : Command(owner, name, fmt::format("alias for \"{}\"", line)), m_line(line) {}
+      : Command(owner, name, fmt::format("alias for \"{}\"", line)), m_command_line(line) {}
 
-  void exec(const Strs&) override { m_cmd.exec(m_line); }
+  void exec(const Strs&) override { m_cmd.exec(m_command_line); }
 
 private:
-  Str m_line;
+  Str m_command_line;
 };
 
 class Cmd_alias final : public Cmd::Command {
@@ -28,7 +28,7 @@ public:
   }
 
   Strs complete(const Strs& words) const override {
-    return words.size() < 2 ? Strs{} : propose(words[0] + ' ' + words[1], m_cmd.command_names(), words, 2);
+    return words.size() < 2 ? Strs{} : propose(words[0] + ' ' + words[1], m_cmd.get_names(), words, 2);
   }
 };
 

@@ -10,14 +10,14 @@ public:
   struct Row {
     const char* name;
     const char* description;
-    void (*exec)(Cmd& cmd, const Strs& words);
-    Strs (*complete)(const Strs& words) = nullptr;
+    void (*exec_fn)(Cmd& cmd, const Strs& words);
+    Strs (*complete_fn)(const Strs& words) = nullptr;
   };
 
   Cmd_maker(Cmd& owner, const Row& row) : Command(owner, row.name, row.description), m_row(row) {}
 
-  void exec(const Strs& words) override { m_row.exec(m_cmd, words); }
-  Strs complete(const Strs& words) const override { return m_row.complete ? m_row.complete(words) : Strs{}; }
+  void exec(const Strs& words) override { m_row.exec_fn(m_cmd, words); }
+  Strs complete(const Strs& words) const override { return m_row.complete_fn ? m_row.complete_fn(words) : Strs{}; }
 
 private:
   Row m_row;

@@ -38,7 +38,7 @@ class Task_state_saver final : public Task {
 public:
   /// Opens the file, so that a recorder without one never gets into the task list.
   Task_state_saver(const Str& file_name, Seconds total, Seconds sample, Cmd& cmd)
-      : m_cmd(cmd), m_total(total), m_sample(sample) {
+      : m_cmd(cmd), m_total_seconds(total), m_sample_seconds(sample) {
     kvt::require(!file_name.empty(), "пустое имя файла");
     kvt::require(total > 0, "неправильный параметр таймаута");
     kvt::require(sample > 0, "неправильный параметр задержки между сохранениями");
@@ -58,9 +58,9 @@ public:
 
   void update(Delta_time) override {
     const Seconds now = kvt::get_time();
-    if (now - m_start_time >= m_total)
+    if (now - m_start_time >= m_total_seconds)
       kill();
-    else if (now - m_last_row_time >= m_sample)
+    else if (now - m_last_row_time >= m_sample_seconds)
       write_row([](const Column& column) { return column.value(); });
   }
 
@@ -75,8 +75,8 @@ private:
 
   Cmd& m_cmd;
   std::ofstream m_file;
-  Seconds m_total;
-  Seconds m_sample;
+  Seconds m_total_seconds;
+  Seconds m_sample_seconds;
   Seconds m_start_time = 0;
   Seconds m_last_row_time = 0;
 };

@@ -81,7 +81,7 @@ void Cmd::report(const Str& error) const {
 
 Strs Cmd::complete(const Str& line) const {
   if (line.empty())
-    return command_names();
+    return get_names();
   const Strs words = split_words(line, Quotes::keep);
   if (words.empty())
     return {};
@@ -106,7 +106,7 @@ void Cmd::add(Unique<Command> command) {
   m_commands.push_back(std::move(command));
 }
 
-Strs Cmd::command_names() const {
+Strs Cmd::get_names() const {
   Strs names;
   for (const auto& command : m_commands)
     names.push_back(command->name());

@@ -32,7 +32,7 @@ public:
 
   /// The built-in commands sorted by name, then the aliases in the order of their making.
   const std::vector<Unique<Command>>& commands() const { return m_commands; }
-  Strs command_names() const;
+  Strs get_names() const;
 
   /// The last line that was not empty, whether it failed or not.
   const Str& last_line() const { return m_last_line; }

@@ -21,10 +21,10 @@ using kvt::keycode;
 
 /// A step that is over when its body says so or its time is up. Without a body it only waits.
 struct Timed_task {
-  Timer timer;
-  Level_step body;
+  Timer m_timer;
+  Level_step m_task;
 
-  bool operator()(Delta_time dt) { return (body && body(dt)) || timer.update(dt) != 0; }
+  bool operator()(Delta_time dt) { return (m_task && m_task(dt)) || m_timer.update(dt) != 0; }
 };
 
 Level_step timed(Seconds limit, Level_step body = {}) {

@@ -26,37 +26,37 @@ real cover(real pos, int picture_side, int canvas_side) {
 
 } // namespace
 
-void Space_background::Layer::show_at(Vec new_pos) {
+void Space_background::Tilemap_layer::show_at(Vec new_pos) {
   shown = true;
   pos = new_pos;
 }
 
-void Space_background::Layer::scroll(real drift, Delta_time dt) {
+void Space_background::Tilemap_layer::scroll(real drift, Delta_time dt) {
   pos += Vec(drift * speed * dt, speed * sink_rate * dt);
 }
 
-void Space_background::Layer::keep_over_canvas_width() {
+void Space_background::Tilemap_layer::keep_over_canvas_width() {
   pos.x = cover(pos.x, tilemap.original_w(), graphic::canvas_w);
 }
 
-real Space_background::Layer::centred_x() const {
+real Space_background::Tilemap_layer::centred_x() const {
   return static_cast<real>(graphic::canvas_w - tilemap.original_w()) / 2;
 }
 
-void Space_background::Layer::draw(Image& dst) const {
+void Space_background::Tilemap_layer::draw(Image& dst) const {
   if (shown)
     tilemap.draw(dst, pos, blend, fade > 0 ? static_cast<int>(fade * 255.0) : 0);
 }
 
 Space_background::Space_background()
-    : m_stars{.tilemap = load_layer("bg"), .speed = 0.025f, .blend = blend_fade_out_max},
+    : m_bg{.tilemap = load_layer("bg"), .speed = 0.025f, .blend = blend_fade_out_max},
       m_galaxy_1{.tilemap = load_layer("galaxy 1"), .speed = 0.1f, .blend = blend_max},
       m_galaxy_2{.tilemap = load_layer("galaxy 2"), .speed = 0.025001f, .blend = blend_fade_out_max},
       m_galaxy_3{.tilemap = load_layer("galaxy 3"), .speed = 0.05f, .blend = blend_max} {}
 
 void Space_background::show_stars() {
-  m_stars.show_at({m_stars.centred_x(), graphic::canvas_h - m_stars.tilemap.original_h()});
-  m_stars.fade = 1;
+  m_bg.show_at({m_bg.centred_x(), graphic::canvas_h - m_bg.tilemap.original_h()});
+  m_bg.fade = 1;
 }
 
 void Space_background::show_galaxy_1() {
@@ -73,7 +73,7 @@ void Space_background::show_galaxy_3() {
 }
 
 void Space_background::update(Vec player_velocity, Delta_time dt) {
-  if (!m_stars.shown)
+  if (!m_bg.shown)
     return;
   const real drift = -player_velocity.x * drift_rate;
   update_stars(drift, dt);
@@ -81,17 +81,17 @@ void Space_background::update(Vec player_velocity, Delta_time dt) {
 }
 
 void Space_background::update_stars(real drift, Delta_time dt) {
-  if (m_stars.fade > 0)
-    m_stars.fade = static_cast<real>(m_stars.fade - stars_fade_rate * dt);
+  if (m_bg.fade > 0)
+    m_bg.fade = static_cast<real>(m_bg.fade - stars_fade_rate * dt);
   else
-    m_stars.blend = blend_past;
-  m_stars.scroll(drift, dt);
-  m_stars.keep_over_canvas_width();
-  m_stars.pos.y = cover(m_stars.pos.y, m_stars.tilemap.original_h(), graphic::canvas_h);
+    m_bg.blend = blend_past;
+  m_bg.scroll(drift, dt);
+  m_bg.keep_over_canvas_width();
+  m_bg.pos.y = cover(m_bg.pos.y, m_bg.tilemap.original_h(), graphic::canvas_h);
 }
 
 void Space_background::update_galaxies(real drift, Delta_time dt) {
-  for (Layer* galaxy : {&m_galaxy_1, &m_galaxy_2, &m_galaxy_3})
+  for (Tilemap_layer* galaxy : {&m_galaxy_1, &m_galaxy_2, &m_galaxy_3})
     if (galaxy->shown)
       galaxy->scroll(drift, dt);
   m_galaxy_2.keep_over_canvas_width();
@@ -102,7 +102,7 @@ void Space_background::update_galaxies(real drift, Delta_time dt) {
 void Space_background::draw(Image& dst) const {
   if (m_clear_frame)
     dst.fill(pal8::black);
-  for (const Layer* layer : {&m_stars, &m_galaxy_1, &m_galaxy_2, &m_galaxy_3})
+  for (const Tilemap_layer* layer : {&m_bg, &m_galaxy_1, &m_galaxy_2, &m_galaxy_3})
     layer->draw(dst);
   dither_ordered(dst, static_cast<int>(graphic::frame_count % dither_side));
 }

@@ -21,7 +21,7 @@ public:
   void draw(Image& dst) const;
 
 private:
-  struct Layer {
+  struct Tilemap_layer {
     Tilemap tilemap;
     real speed{};
     blend_pf blend{};
@@ -39,9 +39,9 @@ private:
   void update_stars(real drift, Delta_time dt);
   void update_galaxies(real drift, Delta_time dt);
 
-  Layer m_stars;
-  Layer m_galaxy_1;
-  Layer m_galaxy_2;
-  Layer m_galaxy_3;
+  Tilemap_layer m_bg;
+  Tilemap_layer m_galaxy_1;
+  Tilemap_layer m_galaxy_2;
+  Tilemap_layer m_galaxy_3;
   bool m_clear_frame = true;
 };

@@ -18,6 +18,6 @@ public:
   void reset() { *this = {}; }
 
 private:
-  kvt::keycode m_key{};
-  unsigned m_ticks = 0;
+  kvt::keycode m_hold_key{};
+  unsigned m_hold_ticks = 0;
 };

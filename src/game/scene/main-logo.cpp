@@ -37,13 +37,13 @@ Sprite enlarged(Sprite logo) {
 
 } // namespace
 
-Main_logo::Main_logo() : m_paths(load_json_res(list_path).value("logos", Strs{})) {
-  kvt::require(!m_paths.empty(), "список логотипов в \"{}\" пуст", list_path);
+Main_logo::Main_logo() : m_logo_paths(load_json_res(list_path).value("logos", Strs{})) {
+  kvt::require(!m_logo_paths.empty(), "список логотипов в \"{}\" пуст", list_path);
   pick();
 }
 
 void Main_logo::pick() {
-  const Shared<Sprite> logo = sprite_store.find(m_paths[rand_fast_step() % m_paths.size()]);
+  const Shared<Sprite> logo = sprite_store.find(m_logo_paths[rand_fast_step() % m_logo_paths.size()]);
   m_sprite = logo ? enlarged(*logo) : Sprite{};
 }
 

@@ -13,6 +13,6 @@ public:
   void draw(Image& dst) const;
 
 private:
-  Strs m_paths;
+  Strs m_logo_paths;
   Sprite m_sprite;
 };

@@ -19,7 +19,7 @@ constexpr Advanced_text_menu::Style translucent{.frame_blend = blend_avr_max, .f
 
 Scene_bgp_select::Scene_bgp_select() : m_bgp(make_menu_bgp()) {
   const Strs patterns = bgp::get_list();
-  Menu_items items = make_items(patterns);
+  Menu_items items = _get_items(patterns);
   m_menu =
       std::make_unique<Advanced_text_menu>(get_locale_str("bgp_select.title"), std::move(items), panel, translucent);
 
@@ -28,7 +28,7 @@ Scene_bgp_select::Scene_bgp_select() : m_bgp(make_menu_bgp()) {
       m_menu->set_cur_item_id(1 + i); // after the row of the random mode
 }
 
-Menu_items Scene_bgp_select::make_items(const Strs& patterns) {
+Menu_items Scene_bgp_select::_get_items(const Strs& patterns) {
   const utf32 random_title = get_locale_str("bgp_select.random_bg.title");
   Menu_items items{std::make_shared<Menu_text_item>(
       random_title, [this] { choose(bgp::rnd_name(), true); }, nullptr, get_locale_str("bgp_select.random_bg.desc"))};

@@ -19,7 +19,7 @@ public:
 private:
   static constexpr Seconds hide_delay = 6;
 
-  Menu_items make_items(const Strs& patterns);
+  Menu_items _get_items(const Strs& patterns);
   void choose(const Str& pattern, bool autoswitch);
   void update_hiding(Delta_time dt);
 

@@ -9,7 +9,7 @@
 #include "game/scene/flow-items.hpp"
 #include "game/scene/scene-mgr.hpp"
 
-Scene_epge_config::Scene_epge_config(const Shared<epge::Base>& effect) : m_effect(effect) {
+Scene_epge_config::Scene_epge_config(const Shared<epge::Base>& effect) : m_epge(effect) {
   Menu_items items;
   for (const auto& param : effect->params())
     items.push_back(std::make_shared<Epge_menu_item>(effect, param));
@@ -29,19 +29,19 @@ Shared<Menu_item> Scene_epge_config::make_move_item(const Str& key, int offset) 
 
 void Scene_epge_config::move(int offset) {
   auto& chain = graphic::epges;
-  const auto from = std::ranges::find(chain, m_effect.lock()) - chain.begin();
+  const auto from = std::ranges::find(chain, m_epge.lock()) - chain.begin();
   const auto to = from + offset;
   if (from < std::ssize(chain) && to >= 0 && to < std::ssize(chain))
     std::swap(chain[from], chain[to]);
 }
 
 void Scene_epge_config::remove() {
-  if (std::erase(graphic::epges, m_effect.lock()) > 0)
+  if (std::erase(graphic::epges, m_epge.lock()) > 0)
     close_scene();
 }
 
 void Scene_epge_config::update(Delta_time dt) {
-  if (m_effect.expired())
+  if (m_epge.expired())
     close_scene();
   else
     Epge_editor_scene::update(dt);

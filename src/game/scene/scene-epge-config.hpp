@@ -17,5 +17,5 @@ private:
   void move(int offset);
   void remove();
 
-  std::weak_ptr<epge::Base> m_effect;
+  std::weak_ptr<epge::Base> m_epge;
 };

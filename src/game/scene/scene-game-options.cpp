@@ -12,7 +12,7 @@
 
 namespace {
 
-Shared<Menu_item> make_priority_item() {
+Shared<Menu_item> priority_menu_item() {
   const auto choice = [](const Str& name, Priority level) {
     const Str key = "game_opts.priority." + name;
     return make_choice(key, key + "_desc", [level] {
@@ -37,7 +37,7 @@ Scene_game_options::Scene_game_options() {
       make_action_item("nickname.title", open_scene<Scene_nickname>),
       make_switch_item("game_opts.rnd_pal.title", "game_opts.rnd_pal.desc", rnd_pal_after_death),
       make_switch_item("game_opts.collider_autoopt.title", "game_opts.collider_autoopt.desc", collider_autoopt),
-      make_priority_item(),
+      priority_menu_item(),
       make_exit_item(),
   };
   m_menu = std::make_unique<Advanced_text_menu>(get_locale_str("game_opts.title"), std::move(items));

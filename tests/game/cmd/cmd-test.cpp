@@ -16,13 +16,13 @@
 namespace {
 
 TEST(Console, HasItsCommandsInOrderAndAllAreDocumented) {
-  EXPECT_EQ(join_words(g_cmd.command_names(), 0),
+  EXPECT_EQ(join_words(g_cmd.get_names(), 0),
             "# abilities abort alias clear clear_abilities clear_entities clear_tasks cls collided collider "
             "config_reload copy deg direct dmg draw_entities drep error exit flag flags force fps give grids help "
             "hitboxes hp kill level levels lives log_console log_screen print render rep restart resurect scene "
             "scene_back scene_order script script_instant seed spawn speed stats stats_end tickrate timed tp version ");
   const Str manual = read_text(source_dir() + "docs/console.md");
-  for (const Str& name : g_cmd.command_names())
+  for (const Str& name : g_cmd.get_names())
     EXPECT_TRUE(has_text(manual, '`' + name + '`') || has_text(manual, '`' + name + ' ')) << name;
 }
 
@@ -88,10 +88,12 @@ TEST(Console, TellsTheVersion) {
 TEST(Console, OutputCanBeSwitchedOffAndCleared) {
   const Headless_game game;
   expect_dialogue({{"log_screen on", ""}, {"print x", ""}, {"log_screen -1", ""}, {"log_console 0", ""}});
-  EXPECT_EQ(log_of([] { g_cmd.exec("error"); }), "");
-  EXPECT_EQ(kvt::message_mgr->messages().size(), 1);
-  g_cmd.exec("clear");
-  EXPECT_EQ(take_answers(), "");
+  for (const char* clear : {"clear", "cls"}) {
+    EXPECT_EQ(log_of([] { g_cmd.exec("error"); }), "");
+    EXPECT_EQ(kvt::message_mgr->messages().size(), 1);
+    g_cmd.exec(clear);
+    EXPECT_EQ(take_answers(), "") << clear;
+  }
 }
 
 TEST(Console, AliasesRunTheirLineAndAnEndlessChainFailsOnce) {
@@ -161,7 +163,7 @@ TEST(Completion, OffersNamesAndThenTheCommandsOwnLines) {
   };
   for (const auto& [line, proposals] : cases)
     EXPECT_EQ(g_cmd.complete(line), proposals) << line;
-  EXPECT_EQ(g_cmd.complete(""), g_cmd.command_names());
+  EXPECT_EQ(g_cmd.complete(""), g_cmd.get_names());
   EXPECT_EQ(g_cmd.complete("flag u is_ 1").size(), 37);
 
   kvt::archive.reset();

@@ -54,7 +54,7 @@ public:
 
 private:
   static Strs harmless_names() {
-    Strs names = g_cmd.command_names();
+    Strs names = g_cmd.get_names();
     std::erase_if(names, [](const Str& name) { return name == "exit" || name == "abort" || name == "scene_back"; });
     return names;
   }

@@ -112,7 +112,7 @@ void Monkey::use_console() {
 
 /// A command, continued by the console's own completion and then by plausible words.
 Str Monkey::console_line() {
-  Str line = m_dice.one_in(2) ? m_dice.pick(g_cmd.command_names()) : m_dice.pick({"scene", "spawn"});
+  Str line = m_dice.one_in(2) ? m_dice.pick(g_cmd.get_names()) : m_dice.pick({"scene", "spawn"});
   if (line == "abort")
     return {};
   if (const Strs proposals = g_cmd.complete(line + ' '); !proposals.empty() && !m_dice.one_in(8)) {

@@ -45,7 +45,7 @@ Unifont::Unifont(const File& file, int cell_width, int height, bool sharp)
   m_scale = stbtt_ScaleForPixelHeight(m_info.get(), static_cast<float>(height));
 
   for (char32_t c = first_preloaded; c <= last_preloaded; ++c)
-    load_glyph(c);
+    _load_glyph(c);
 }
 
 Unifont::~Unifont() = default;
@@ -72,10 +72,10 @@ void Unifont::draw(Image& dst, Veci pos, Text_view text, blend_pf bf, int option
 
 const Unifont::Glyph* Unifont::get_glyph(char32_t c) const {
   const auto cached = m_glyphs.find(c);
-  return cached != m_glyphs.end() ? &cached->second : load_glyph(c);
+  return cached != m_glyphs.end() ? &cached->second : _load_glyph(c);
 }
 
-const Unifont::Glyph* Unifont::load_glyph(char32_t c) const {
+const Unifont::Glyph* Unifont::_load_glyph(char32_t c) const {
   std::optional<Glyph> glyph = c == U' ' ? make_space() : rasterise(c);
   if (!glyph) {
     log_debug("stbtt_GetCodepointBitmap error ({:x})\n", static_cast<std::uint32_t>(c));

@@ -35,7 +35,7 @@ protected:
   Unifont(const File& file, int cell_width, int height, bool sharp);
 
 private:
-  const Glyph* load_glyph(char32_t c) const;
+  const Glyph* _load_glyph(char32_t c) const;
   Glyph make_space() const;
   std::optional<Glyph> rasterise(char32_t c) const;
 

@@ -22,7 +22,7 @@ constexpr int cached_spots = 133;
 constexpr int cached_radius_step = 3;
 constexpr real max_row_dimming = 0.17f;
 
-std::vector<Image> spot_cache;
+std::vector<Image> light_spot_cache;
 
 /// The grey at `nearness` to a light, which is 1 at its centre and 0 at its rim.
 Pal8 light_falloff(double nearness) {
@@ -198,7 +198,7 @@ void fill_ray(std::span<Pal8> greys, double steps_left, double length) {
 }
 
 void build_light_spot_cache() {
-  if (!spot_cache.empty())
+  if (!light_spot_cache.empty())
     return;
   // The generator is not for several threads, so its numbers are drawn first.
   std::vector<Image> spots(cached_spots);
@@ -211,14 +211,14 @@ void build_light_spot_cache() {
 #pragma omp parallel for schedule(dynamic, 1)
   for (int i = 0; i < cached_spots; ++i)
     paint_cached_spot(spots[i], dimmings[i]);
-  spot_cache = std::move(spots);
+  light_spot_cache = std::move(spots);
 }
 
 void draw_cached_spot(Image& dst, Vec center, real r, blend_pf bf) {
   build_light_spot_cache();
   const real radius = spot_scale * r;
   const int index = std::clamp(saturate_cast<int>(radius * (1.f / cached_radius_step)), 0, cached_spots - 1);
-  const Image& spot = spot_cache[index];
+  const Image& spot = light_spot_cache[index];
   const real half = static_cast<real>(spot.width()) / 2;
   blend_spot(dst, center - Vec(half, half), spot.width(), half, bf, [&](int x, int y, int) { return &spot(x, y); });
 }

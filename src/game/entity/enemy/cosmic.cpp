@@ -24,7 +24,7 @@ void Cosmic::start(const Settings& settings) {
   m_status.layer_up = false;
   m_status.no_restart_anim = true;
   show(settings.closed_anim);
-  m_heat_distort = std::make_shared<Heat_distort>(settings.heat_distort);
+  m_heat_distort = std::make_shared<Heat_distort>(settings.heat_distort_settings);
   m_status.disable_heat_distort = true;
   m_fade_in_timer = Timer(settings.fade_in_time);
   m_eyes_open_timer = Timer(settings.eyes_open_timeout);
@@ -135,7 +135,7 @@ Cosmic::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
       .bullet_accel = number("bullet_accel") * file_speed_scale,
       .bullet_predict_speed = number("bullet_predict_speed") * file_speed_scale,
       .bullet = json_as<Str>(required_key(entry, "bullet")),
-      .heat_distort = Heat_distort::load(required_key(entry, "heat_distort")),
+      .heat_distort_settings = Heat_distort::load(required_key(entry, "heat_distort")),
       .bullet_count = read_count(entry, "bullet_count"),
   };
   kvt::require(m_settings.open_anim, "animation \"{}\" not found", names[1]);

@@ -31,7 +31,7 @@ private:
     real bullet_accel{};
     real bullet_predict_speed{}; ///< stands for the mean speed of an accelerating bullet when it leads the player
     Str bullet;
-    Heat_distort heat_distort;
+    Heat_distort heat_distort_settings;
     int bullet_count{};
   };
 

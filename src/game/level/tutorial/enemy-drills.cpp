@@ -12,11 +12,11 @@ namespace {
 
 /// Weaves left and right every π seconds while it sinks.
 struct Zigzag_motion {
-  real time{};
+  real m_t{}; ///< seconds since the enemy was made
 
   void operator()(Entity& enemy, Delta_time dt) {
-    time = static_cast<real>(time + dt);
-    enemy.m_phys.set_vel({std::cos(2 * time) * 99.9, 39.96});
+    m_t = static_cast<real>(m_t + dt);
+    enemy.m_phys.set_vel({std::cos(2 * m_t) * 99.9, 39.96});
   }
 };
 

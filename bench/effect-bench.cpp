@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "allocation-count.hpp"
 #include "engine/graphic/epge/plain-glow.hpp"
+#include "support/allocations/allocation-count.hpp"
 #include "support/effects.hpp"
 #include "support/game/space-fight.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "allocation-count.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "game/entity/collider/colliders.hpp"
+#include "support/allocations/allocation-count.hpp"
 #include "support/game/entity-world.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "allocation-count.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "support/allocations/allocation-count.hpp"
 #include "support/engine.hpp"
 
 namespace {

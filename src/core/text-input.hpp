@@ -12,6 +12,9 @@ inline int text_input_pos = 0; ///< the cursor, in characters; it may lie beyond
 /// Brings the cursor into the text and returns it.
 std::size_t clamp_text_cursor();
 
+/// Replaces the line and puts the cursor at its end.
+void set_text_input(utf32 text);
+
 /// Inserts at the cursor and moves the cursor past the new characters.
 void insert_text_input(std::u32string_view text);
 

@@ -46,6 +46,12 @@ void graphic::set_target_fps(int fps) {
     set_wait_frame(false);
 }
 
+void graphic::set_disable_frame_limit(bool disable) {
+  disable_frame_limit = disable;
+  if (disable)
+    set_vsync(false);
+}
+
 void graphic::set_wait_frame(bool enable) {
   wait_frame = enable;
   wait_frame_bak = enable;

@@ -62,6 +62,9 @@ void set_vsync(bool enable);
 /// A limit of 0 or less means twice the monitor's rate, and at least 90.
 void set_target_fps(int fps);
 
+/// Vsync is a limit too, so lifting the limit turns it off.
+void set_disable_frame_limit(bool disable);
+
 /// Sets `wait_frame` as the player's choice.
 void set_wait_frame(bool enable);
 

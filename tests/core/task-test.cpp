@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/allocations/allocation-count.hpp"
 #include "support/expect.hpp"
 
 namespace {
@@ -58,4 +59,20 @@ TEST(Tasks, ATaskMayEmptyTheListWhileItRuns) {
     EXPECT_EQ(trace, "((((a");
     EXPECT_EQ(held->is_live(), empty_list == &Task_mgr::clear);
   }
+}
+
+TEST(Tasks, APassAllocatesNothing) {
+  Task_mgr tasks;
+  const auto allocations_of_a_pass = [&] {
+    const std::size_t before = allocation_count();
+    tasks.update(1);
+    return allocation_count() - before;
+  };
+  EXPECT_EQ(allocations_of_a_pass(), 0U) << "with no task";
+
+  const std::size_t before = allocation_count();
+  tasks.add(std::make_shared<Task>());
+  tasks.add(std::make_shared<Task>())->pause();
+  ASSERT_GT(allocation_count(), before) << "nothing is being counted";
+  EXPECT_EQ(allocations_of_a_pass(), 0U) << "with waiting tasks";
 }

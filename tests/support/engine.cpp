@@ -6,9 +6,7 @@
 
 #include "core/graphic-settings.hpp"
 #include "engine/graphic/image/color-tables.hpp"
-#include "engine/graphic/image/image-save.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
-#include "engine/graphic/util/resize.hpp"
 #include "support/paths.hpp"
 #include "util/error.hpp"
 
@@ -20,10 +18,6 @@ void init_engine() {
     load_color_tables();
   load_resources();
   graphic::canvas = std::make_unique<Image>(graphic::canvas_w, graphic::canvas_h);
-}
-
-void save_png(const Image& image, const Str& path, int scale) {
-  save(resize_neighbor(image, image.width() * scale, image.height() * scale), path);
 }
 
 Bytes encode_png(int width, int height, const Bytes& rgba) {
@@ -41,13 +35,6 @@ Image random_image(int width, int height, unsigned seed) {
   for (Pal8& pixel : image.pixels())
     pixel = static_cast<Pal8>(random());
   return image;
-}
-
-Sprite random_sprite(int width, int height, unsigned seed) {
-  Sprite sprite(random_image(width, height, seed), random_image(width, height, ~seed));
-  for (Pal8& pixel : sprite.mask.pixels())
-    pixel = is_opaque(pixel) ? mask_opaque : mask_transparent;
-  return sprite;
 }
 
 } // namespace test

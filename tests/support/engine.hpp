@@ -8,16 +8,10 @@ namespace test {
 /// Opens the shipped archive, loads the colour tables (once), empties the sprite store and makes a black canvas.
 void init_engine();
 
-/// Writes the image `scale` times enlarged, in the built-in colours unless a palette has been loaded.
-void save_png(const Image& image, const Str& path, int scale = 1);
-
 /// The bytes of a PNG file with these pixels, four channels each.
 Bytes encode_png(int width, int height, const Bytes& rgba);
 
 /// Pixels of all 256 indices; the same for the same seed.
 Image random_image(int width, int height, unsigned seed = 1);
-
-/// Random colours under a random mask.
-Sprite random_sprite(int width, int height, unsigned seed = 1);
 
 } // namespace test

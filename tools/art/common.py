@@ -146,16 +146,6 @@ def dither(lightness, levels, size=4, strength=1.0):
     return np.floor(np.clip(lightness, 0, 1) * (levels - 1) + threshold) / (levels - 1)
 
 
-def as_seen_in_space(picture, offset=0):
-    """A preview of the engine's `dither_ordered`, which the space level runs over its background.
-
-    Lightness below 1/8 turns black, and reds are either off or at full strength.
-    """
-    threshold = np.roll(bayer(picture.shape) - 0.5, (-offset, -offset), (0, 1))
-    step = np.trunc(4 * lightness_of(picture) + threshold).clip(0, 4)
-    return np.where(is_red(picture), red(step), (step / 4 * WHITE).astype(np.uint8))
-
-
 # Pictures
 
 def blank(width, height, fill=CLEAR):

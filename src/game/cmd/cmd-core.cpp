@@ -48,9 +48,8 @@ void cmd_fps(Cmd& cmd, const Strs& words) {
     return;
   }
   const int limit = s2n<int>(words[1]);
-  graphic::disable_frame_limit = limit <= 0;
+  graphic::set_disable_frame_limit(limit <= 0);
   if (graphic::disable_frame_limit) {
-    graphic::set_vsync(false);
     cmd.print("лимит FPS выключен");
   } else {
     graphic::set_target_fps(limit);

@@ -1,11 +1,11 @@
 #include "core/abilities.hpp"
-#include "core/graphic-settings.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/families.hpp"
 #include "game/cmd/words.hpp"
 #include "game/cmd/world-access.hpp"
 #include "game/entity/player/ability/ability-dummy.hpp"
 #include "game/entity/player/player.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "util/error.hpp"
 #include "util/str-util.hpp"
 
@@ -66,7 +66,7 @@ void cmd_resurect(Cmd& cmd, const Strs&) {
     cmd.print("игрок и так живой");
     return;
   }
-  game_entities().make_required(nullptr, player_kind, Vec(graphic::canvas_w, graphic::canvas_h) / 2);
+  game_entities().make_required(nullptr, player_kind, canvas_centre());
   cmd.print("игрок воскрешён");
 }
 

@@ -4,10 +4,10 @@
 
 #include "core/resources.hpp"
 #include "engine/graphic/image/canvas.hpp"
+#include "game/util/ranges.hpp"
 #include "util/error.hpp"
 #include "util/json-util.hpp"
 #include "util/log.hpp"
-#include "util/random.hpp"
 #include "util/str-util.hpp"
 
 namespace {
@@ -21,10 +21,6 @@ Strs read_entity_kinds() {
     log_debug("no entity kinds to offer: {}", error.what());
     return {};
   }
-}
-
-real rnd_coordinate(int size) {
-  return size > 0 ? rand_real(0, static_cast<real>(size)) : 0;
 }
 
 } // namespace
@@ -47,7 +43,8 @@ Entity& named_entity(const Strs& words, std::size_t word_count) {
 }
 
 Vec rnd_screen_pos() {
-  return {rnd_coordinate(graphic::canvas->width()), rnd_coordinate(graphic::canvas->height())};
+  const Vec size(graphic::canvas->width(), graphic::canvas->height());
+  return {rand_between(0, size.x), rand_between(0, size.y)};
 }
 
 Vec parse_pos(const Strs& words) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/game-settings.hpp"
-#include "core/graphic-settings.hpp"
 #include "game/entity/entity-mgr.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "util/random.hpp"
 
-Camera::Camera() : m_pos(graphic::canvas_w * 0.5, graphic::canvas_h * 0.5) {}
+Camera::Camera() : m_pos(canvas_centre()) {}
 
 void Camera::add_shake(double amount) {
   m_shake = std::clamp(static_cast<real>(m_shake + amount), 0.f, max_shake);

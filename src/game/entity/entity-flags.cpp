@@ -1,11 +1,12 @@
 #include "game/entity/entity-flags.hpp"
 
 // A bit field has no pointer to member, so only the preprocessor can write a row from the name alone.
-#define FLAG(bit)                                                                                                      \
-  Entity_flag {                                                                                                        \
-#bit, [](Entity_status & status,                                                                                   \
-             bool value) { status.bit = value; }, [](Entity_status status) -> bool { return status.bit; }              \
-  }
+// clang-format off
+#define FLAG(bit)                                                         \
+  Entity_flag{#bit,                                                       \
+              [](Entity_status& status, bool on) { status.bit = on; },    \
+              [](Entity_status status) -> bool { return status.bit; }}
+// clang-format on
 
 constinit const std::array<Entity_flag, 37> g_entity_flags{
     FLAG(live),

@@ -1,6 +1,7 @@
 #include "game/entity/explosion-loader.hpp"
 
 #include "game/entity/entity-mgr.hpp"
+#include "game/util/ranges.hpp"
 #include "util/json-util.hpp"
 #include "util/random.hpp"
 
@@ -30,14 +31,13 @@ Entity* Explosion_loader::operator()(Entity* master, Vec pos) {
 }
 
 void Explosion_loader::throw_debris(Entity* master, Vec pos) const {
-  const auto last_name = static_cast<unsigned>(m_names.size() - 1);
-  const Str& name = m_names[last_name == 0 ? 0 : rand_uint(0, last_name)];
+  const Str& name = m_names[rand_index(m_names.size())];
   Entity& debris = kvt::entity_mgr->make_required(master, name, pos);
   m_anim_info.accept(debris);
   debris.m_status.ignore_master = true;
   debris.m_status.ignore_self_type = true;
 
-  const real speed = m_max_debris_speed > 0 ? rand_real(0, m_max_debris_speed) : 0;
+  const real speed = rand_between(0, m_max_debris_speed);
   const Vec direction = deg_to_vec(rand_real(0, 360));
   debris.m_phys.set_vel(debris.m_phys.get_vel() + direction * speed);
   debris.m_heat_distort = std::make_shared<Heat_distort>(m_heat_distort);

@@ -4,6 +4,7 @@
 #include "engine/graphic/font/fonts.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/player/player.hpp"
+#include "game/entity/util/hit-test.hpp"
 #include "game/hud/hud-util.hpp"
 #include "game/util/ranges.hpp"
 #include "util/str-util.hpp"
@@ -61,7 +62,7 @@ void Hud_asci::update(Delta_time) {
 
 /// Returns whether the ship touched the area.
 bool Hud_asci::push_out(Player& player, const Rect& area, const Rect& old_area) const {
-  if (!overlaps(m_ship_area, area))
+  if (!rects_meet(m_ship_area, area))
     return false;
   const bool came_from_above = m_ship_area.x < old_area.x + old_area.w || m_ship_area.y + m_ship_area.h < old_area.y;
   if (came_from_above)
@@ -74,7 +75,7 @@ bool Hud_asci::push_out(Player& player, const Rect& area, const Rect& old_area) 
 /// A ship that a blast has just thrown into the gap is spared.
 bool Hud_asci::is_squeezed() const {
   const bool just_hit = kvt::camera && kvt::camera->shake() > 0;
-  return !just_hit && overlaps(m_ship_area, m_areas.points) &&
+  return !just_hit && rects_meet(m_ship_area, m_areas.points) &&
          m_ship_area.y + m_ship_area.h > m_areas.energy.y + crush_depth;
 }
 

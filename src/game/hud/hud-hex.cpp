@@ -1,5 +1,6 @@
 #include "game/hud/hud-hex.hpp"
 #include "game/entity/player/player.hpp"
+#include "game/entity/util/hit-test.hpp"
 #include "util/unicode.hpp"
 #include <fmt/format.h>
 #include <limits>
@@ -28,7 +29,7 @@ void Hud_hex::update(Delta_time) {
   m_areas = {number_area(m_fields.hp), number_area(m_fields.energy), number_area(m_fields.points)};
   m_ship_area = ship_area(*player);
   for (const Rect& area : m_areas)
-    if (overlaps(m_ship_area, area))
+    if (rects_meet(m_ship_area, area))
       player->m_phys.pos.y = area.y - m_ship_area.h;
 }
 

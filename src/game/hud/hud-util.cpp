@@ -4,6 +4,7 @@
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/util/expand.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
@@ -40,9 +41,7 @@ std::int64_t shown_points() {
 }
 
 void draw_hud_text(Image& dst, const utf32& text, Vec pos) {
-  const auto size = graphic::font->text_size(text);
-  Image letters(size.x + 2, size.y + 2);
-  graphic::font->draw(letters, {1, 1}, text);
+  const Image letters = text_picture(text, *graphic::font, 1);
 
   Image outline = letters;
   apply_table_inv_safe(outline);
@@ -61,10 +60,6 @@ Player* player_to_push() {
 
 Rect ship_area(const Player& player) {
   return {player.m_phys.pos.x - 15, player.m_phys.pos.y - 2, 31, 17};
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return b.x <= a.x + a.w && a.x <= b.x + b.w && b.y <= a.y + a.h && a.y <= b.y + b.h;
 }
 
 void draw_debug_areas(std::initializer_list<Rect> areas) {

@@ -30,8 +30,5 @@ Player* player_to_push();
 /// The box that a solid HUD takes the ship for.
 Rect ship_area(const Player& player);
 
-/// Edges that only touch count.
-bool overlaps(const Rect& a, const Rect& b);
-
 /// Outlines the areas in the debug layer while hitboxes are shown.
 void draw_debug_areas(std::initializer_list<Rect> areas);

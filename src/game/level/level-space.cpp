@@ -4,6 +4,7 @@
 #include "game/entity/collider/colliders.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/player.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "game/level/level-mgr.hpp"
 #include "game/util/blink-text.hpp"
 #include "game/util/ranges.hpp"
@@ -49,7 +50,7 @@ Spawner cosmics(int count) {
     const Vec margin(cosmic_margin, cosmic_margin);
     Entity_refs spawned;
     for (int i = 0; i < count; ++i) {
-      const Vec pos = rand_point(margin, Vec(graphic::canvas_w, graphic::canvas_h) - margin);
+      const Vec pos = rand_point(margin, canvas_size() - margin);
       spawned.emplace_back(kvt::entity_mgr->make(nullptr, "enemy.cosmic", pos));
     }
     return spawned;
@@ -63,7 +64,7 @@ void announce_the_end() {
 
 Vec start_pos() {
   const Vec handed_over = kvt::level_mgr->m_player_start_pos;
-  return handed_over == Vec{} ? Vec(graphic::canvas_w, graphic::canvas_h) / 2 : handed_over;
+  return handed_over == Vec{} ? canvas_centre() : handed_over;
 }
 
 } // namespace

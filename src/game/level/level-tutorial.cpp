@@ -1,12 +1,12 @@
 #include "game/level/level-tutorial.hpp"
 #include "core/game-settings.hpp"
-#include "core/graphic-settings.hpp"
 #include "core/keys.hpp"
 #include "core/locale.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/collider/colliders.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/player.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "game/level/level-mgr.hpp"
 #include "game/level/tutorial/bullet-drills.hpp"
 #include "game/level/tutorial/enemy-drills.hpp"
@@ -73,7 +73,7 @@ void Level_tutorial::restart() {
   kvt::static_camera = true;
   kvt::entity_mgr->clear();
   set_default_collider();
-  kvt::entity_mgr->make(nullptr, player_kind, Vec(graphic::canvas_w, graphic::canvas_h) / 2 + Vec(0, 100));
+  kvt::entity_mgr->make(nullptr, player_kind, canvas_centre() + Vec(0, 100));
   m_script = make_script();
   m_script.erase(m_script.begin(), m_script.begin() + m_tasks_done);
 }

@@ -71,16 +71,10 @@ Shared<Menu_item> make_mode_list(const Str& title, Mode& mode, std::initializer_
                                           [&mode] { return static_cast<std::size_t>(mode); });
 }
 
-void set_disable_frame_limit(bool disable) {
-  graphic::disable_frame_limit = disable;
-  if (disable)
-    graphic::set_vsync(false);
-}
-
 void apply_epilepsy_settings() {
   kvt::load_palette("graphic/images/palettes/zebura.png");
   kvt::set_resize_mode(Resize_mode::full);
-  set_disable_frame_limit(true);
+  graphic::set_disable_frame_limit(true);
 }
 
 void reset_and_close() {
@@ -152,7 +146,7 @@ Shared<Menu_item> get_frame_limit_item() {
 }
 
 Shared<Menu_item> get_disable_frame_limit_item() {
-  return make_switch("disable_frame_limit", graphic::disable_frame_limit, set_disable_frame_limit);
+  return make_switch("disable_frame_limit", graphic::disable_frame_limit, graphic::set_disable_frame_limit);
 }
 
 Shared<Menu_item> get_wait_frame_item() {

@@ -25,8 +25,7 @@ constexpr Veci prompt_pos{15, 15};
 constexpr Veci hints_pos{15, 30};
 
 void set_line(const Str& line) {
-  kvt::text_input = utf8_to_32_lossy(line);
-  kvt::text_input_pos = static_cast<int>(kvt::text_input.size());
+  kvt::set_text_input(utf8_to_32_lossy(line));
 }
 
 Strs completions() {

@@ -31,13 +31,11 @@ Shared<Menu_item> make_hud_item(const Str& title) {
 }
 
 void draw_preview(Image& dst) {
-  if (const auto preview = sprite_store.find("graphic/images/HUD/" + str_tolower(hud_name) + ".png")) {
-    draw_backdrop(dst, preview->image);
-    return;
-  }
-  dst.fill(pal8::black);
-  graphic::font->draw(dst, {dst.width() / 2 - no_image_indent, dst.height() / 2},
-                      get_locale_str("hud_select.no_image"));
+  const auto preview = sprite_store.find("graphic/images/HUD/" + str_tolower(hud_name) + ".png");
+  draw_backdrop(dst, preview);
+  if (!preview)
+    graphic::font->draw(dst, {dst.width() / 2 - no_image_indent, dst.height() / 2},
+                        get_locale_str("hud_select.no_image"));
 }
 
 } // namespace

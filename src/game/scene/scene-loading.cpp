@@ -44,10 +44,7 @@ void Scene_loading::update(Delta_time) {
 
 void Scene_loading::draw(Image& dst) {
   m_drawn = true;
-  if (m_picture)
-    draw_backdrop(dst, m_picture->image);
-  else
-    dst.fill(pal8::black);
+  draw_backdrop(dst, m_picture);
 
   // The picture flickers: about every second frame is dithered.
   if (rand_fast(9) > 4)

@@ -6,6 +6,7 @@
 #include "core/keys.hpp"
 #include "core/version.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/util/copy.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
@@ -30,10 +31,7 @@ constexpr int version_padding = 3; ///< room for the border around the text
 
 Outlined_layer make_version_label() {
   const utf32 text = utf8_to_32(fmt::format("{} ({})", kvt::version, kvt::build_date));
-  const auto size = graphic::font->text_size(text);
-  Image label(size.x + 2 * version_padding, size.y + 2 * version_padding);
-  graphic::font->draw(label, {version_padding, version_padding}, text, blend_past);
-  return {std::move(label), Outlined_layer::Border::round};
+  return {text_picture(text, *graphic::font, version_padding), Outlined_layer::Border::round};
 }
 
 /// Frosted glass: what lies under the panel is blurred, flattened and darkened.

@@ -30,8 +30,7 @@ utf32 page_text() {
 } // namespace
 
 Scene_nickname::Scene_nickname() {
-  kvt::text_input = kvt::nickname;
-  kvt::text_input_pos = static_cast<int>(kvt::text_input.size());
+  kvt::set_text_input(kvt::nickname);
   kvt::text_input_mode = true;
 }
 

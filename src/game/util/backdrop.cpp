@@ -22,3 +22,10 @@ void draw_backdrop(Image& dst, const Image& picture) {
     dst.fill(pal8::black);
   insert(dst, picture, {});
 }
+
+void draw_backdrop(Image& dst, const Shared<Sprite>& picture) {
+  if (picture)
+    draw_backdrop(dst, picture->image);
+  else
+    dst.fill(pal8::black);
+}

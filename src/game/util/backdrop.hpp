@@ -2,6 +2,7 @@
 // Helpers for the pictures that lie behind menus and messages.
 
 #include "engine/graphic/image/image.hpp"
+#include "engine/graphic/sprite/sprite.hpp"
 
 /// Whether `blur_backdrop` would take the cheaper of its two blurs at this moment.
 bool backdrop_blur_is_cheap();
@@ -11,3 +12,6 @@ void blur_backdrop(Image& image);
 
 /// Covers all of `dst` with `picture`. One of another size is clipped, or padded with black, from the top left corner.
 void draw_backdrop(Image& dst, const Image& picture);
+
+/// The same for a stored picture. A missing one gives black.
+void draw_backdrop(Image& dst, const Shared<Sprite>& picture);

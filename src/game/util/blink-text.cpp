@@ -1,6 +1,7 @@
 #include "game/util/blink-text.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/util/insert.hpp"
 
 namespace {
@@ -17,8 +18,6 @@ bool Blink_text::update(Delta_time dt) {
 void Blink_text::draw(Image& dst) const {
   if (graphic::frame_count % blink_frames > blink_frames / 2)
     return;
-  const auto size = graphic::font->text_size(m_text);
-  Image box(size.x + 2 * margin, size.y + 2 * margin);
-  graphic::font->draw(box, {margin, margin}, m_text);
+  const Image box = text_picture(m_text, *graphic::font, margin);
   insert(dst, box, {(dst.width() - box.width()) * 0.5, (dst.height() - box.height()) * 0.6});
 }

@@ -33,9 +33,7 @@ void turn_down() {
 void restore(const Saved_settings& saved) {
   graphic::set_vsync(saved.vsync);
   graphic::set_target_fps(saved.target_fps);
-  graphic::disable_frame_limit = saved.disable_frame_limit;
-  if (saved.disable_frame_limit)
-    graphic::set_vsync(false);
+  graphic::set_disable_frame_limit(saved.disable_frame_limit);
   graphic::motion_blur_mode = saved.motion_blur_mode;
   graphic::blur_mode = saved.blur_mode;
   graphic::light_quality = saved.light_quality;

@@ -6,10 +6,10 @@
 #include "core/hooks.hpp"
 #include "core/resources.hpp"
 #include "engine/graphic/image/palette.hpp"
+#include "game/util/ranges.hpp"
 #include "game/util/resource-folder.hpp"
 #include "util/file/file-io.hpp"
 #include "util/log.hpp"
-#include "util/random.hpp"
 
 namespace {
 
@@ -82,10 +82,5 @@ void set_palette(const Str& path) {
 
 void set_random_palette() {
   const std::vector<Keyed_palette> palettes = read_palettes();
-  if (palettes.empty()) {
-    set_palette(graphic::default_palette_file);
-    return;
-  }
-  const auto last = static_cast<unsigned>(palettes.size() - 1);
-  set_palette(palettes[last == 0 ? 0 : rand_uint(0, last)].path);
+  set_palette(palettes.empty() ? graphic::default_palette_file : palettes[rand_index(palettes.size())].path);
 }

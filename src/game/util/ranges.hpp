@@ -14,6 +14,11 @@ inline real rand_between(real from, real to) {
   return from < to ? rand_real(from, to) : from;
 }
 
+/// Uniform in [0, count). With nothing to choose from it is 0, and no number is drawn.
+inline std::size_t rand_index(std::size_t count) {
+  return count > 1 ? rand_uint(0, static_cast<unsigned>(count - 1)) : 0;
+}
+
 /// A point of the box between two corners; y is drawn first.
 inline Vec rand_point(Vec from, Vec to) {
   const real y = rand_between(from.y, to.y);

@@ -4,6 +4,7 @@
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "engine/graphic/util/resize.hpp"
+#include "game/util/ranges.hpp"
 #include "util/random.hpp"
 
 namespace {
@@ -43,9 +44,8 @@ void draw_grid(Image& dst) {
 
 template <Pal8 (*color_of)(float lightness)>
 void draw_ramps(Image& dst, const Recti& across, const Recti& down) {
-  const auto share = [](int part, int whole) { return static_cast<real>(part) / static_cast<real>(whole); };
-  paint(dst, across, [&](int x, int) { return color_of(share(x, across.w)); });
-  paint(dst, down, [&](int, int y) { return color_of(share(y, down.h)); });
+  paint(dst, across, [&](int x, int) { return color_of(ratio<real>(x, across.w)); });
+  paint(dst, down, [&](int, int y) { return color_of(ratio<real>(y, down.h)); });
 }
 
 /// Lines from the top left corner of a square to its two far sides.

@@ -14,8 +14,5 @@ Strs get_test_image_files() {
 }
 
 void draw_test_image(Image& dst) {
-  if (const auto picture = sprite_store.find(test_image_path))
-    draw_backdrop(dst, picture->image);
-  else
-    dst.fill(pal8::black);
+  draw_backdrop(dst, sprite_store.find(test_image_path));
 }

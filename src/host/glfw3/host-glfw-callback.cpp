@@ -44,12 +44,10 @@ void press_for_one_step(kvt::keycode key) {
 }
 
 void handle_text_shortcut(GLFWwindow* window, int key) {
-  if (key == GLFW_KEY_V) {
+  if (key == GLFW_KEY_V)
     paste(window);
-  } else if (key == GLFW_KEY_C) {
-    kvt::text_input.clear();
-    kvt::text_input_pos = 0;
-  }
+  else if (key == GLFW_KEY_C)
+    kvt::set_text_input({});
 }
 
 /// The keys that cannot be rebound.

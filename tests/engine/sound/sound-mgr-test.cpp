@@ -1,6 +1,8 @@
+#include <AL/al.h>
 #include <AL/alc.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -19,6 +21,7 @@ using namespace std::chrono_literals;
 namespace {
 
 bool refuse_contexts = false;
+std::atomic<bool> spoil_next_unqueue = false;
 
 /// OpenAL reads its environment once, so each test needs a process of its own, as CTest gives it.
 class Sound : public testing::Test {
@@ -57,6 +60,12 @@ protected:
 extern "C" ALCcontext* alcCreateContext(ALCdevice* device, const ALCint* attributes) {
   const auto create = reinterpret_cast<LPALCCREATECONTEXT>(dlsym(RTLD_NEXT, "alcCreateContext"));
   return refuse_contexts ? nullptr : create(device, attributes);
+}
+
+/// Likewise: a negative count is an error to OpenAL. Only the worker makes this call.
+extern "C" void alSourceUnqueueBuffers(ALuint source, ALsizei count, ALuint* buffers) {
+  const auto unqueue = reinterpret_cast<LPALSOURCEUNQUEUEBUFFERS>(dlsym(RTLD_NEXT, "alSourceUnqueueBuffers"));
+  unqueue(source, spoil_next_unqueue.exchange(false) ? -1 : count, buffers);
 }
 
 TEST_F(Sound, EveryShippedSoundPlays) {
@@ -143,6 +152,20 @@ TEST_F(Sound, DamageMetByTheWorkerEndsOnlyThatSound) {
   const Audio_id other = play();
   EXPECT_TRUE(has_text(log_of([&] { wait_for_end(play(false)); }), "damaged FLAC data in \"tone.flac\""));
   EXPECT_TRUE(m_mgr->is_playing(other));
+}
+
+TEST_F(Sound, AnOpenALErrorInTheWorkerDropsOnlyThatSound) {
+  open_with(encode_flac(tone(100000, 1), 1));
+  const Audio_id other = play(); // a looping sound gives no buffer back
+  spoil_next_unqueue = true;
+  const Str log = log_of([&] { wait_for_end(play(false)); });
+  EXPECT_TRUE(has_text(log, "sound dropped"));
+  EXPECT_TRUE(has_text(log, "unqueue buffer - OAL invalid value"));
+  EXPECT_TRUE(m_mgr->is_playing(other));
+
+  // The worker lives on: it is what meets the error, a second time.
+  spoil_next_unqueue = true;
+  EXPECT_TRUE(has_text(log_of([&] { wait_for_end(play(false)); }), "sound dropped"));
 }
 
 TEST_F(Sound, CallsRaceTheWorkerSafely) {

@@ -22,11 +22,7 @@ Image blank() {
 
 template <class Rule>
 Image painted(Rule rule) {
-  Image image = blank();
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      image(x, y) = static_cast<Pal8>(rule(float(x), float(y)));
-  return image;
+  return image_by(width, height, [&](int x, int y) { return rule(float(x), float(y)); });
 }
 
 Image two_toned(Image image) {
@@ -49,20 +45,20 @@ TEST_F(Field_pattern_test, bands_and_weaves_follow_their_formulas) {
       return position - 40 * std::floor(position / 40) > 20 ? color_from_real(x * (1.f / width), red) : Pal8{0};
     };
     const float a = std::fmod(float(n) * 0.0005f, 1000.f);
-    EXPECT_TRUE(same(draw("bgp_fast_lines", n, Image(width, height, unpainted)),
-                     painted([&](float x, float y) { return blend_avr(band(y, a, x, false), unpainted); })));
-    EXPECT_TRUE(same(draw("bgp_fast_lines_red", n, Image(width, height, unpainted)),
-                     painted([&](float x, float y) { return band(x + y, a, x, true); })));
+    EXPECT_TRUE(same_pixels(draw("bgp_fast_lines", n, Image(width, height, unpainted)),
+                            painted([&](float x, float y) { return blend_avr(band(y, a, x, false), unpainted); })));
+    EXPECT_TRUE(same_pixels(draw("bgp_fast_lines_red", n, Image(width, height, unpainted)),
+                            painted([&](float x, float y) { return band(x + y, a, x, true); })));
     const float p = float(n / 2 % 2000) * 0.0005f;
-    EXPECT_TRUE(same(draw("bgp_dither_wave_2", n, blank()),
-                     two_toned(painted([&](float x, float y) { return band(x * y, p, x, false); }))));
+    EXPECT_TRUE(same_pixels(draw("bgp_dither_wave_2", n, blank()),
+                            two_toned(painted([&](float x, float y) { return band(x * y, p, x, false); }))));
 
     const float g = float(n) * 1.0666667f;
     const float k = (1 - std::cos(g * 0.0005f)) * 0.07f;
     const Image weave = painted([&](float x, float y) {
       return int(std::fmod(std::tan((y + g - x) * k) * std::cos((y + g + x) * k) * 51, 255.f));
     });
-    EXPECT_TRUE(same(draw("bgp_dither_wave", n, blank()), two_toned(weave)));
+    EXPECT_TRUE(same_pixels(draw("bgp_dither_wave", n, blank()), two_toned(weave)));
   }
 }
 
@@ -77,7 +73,7 @@ TEST_F(Field_pattern_test, liquids_follow_their_formulas) {
     };
     Image dithered = painted(flow);
     dither_ordered(dithered);
-    EXPECT_TRUE(same(draw("bgp_liquid", n, blank()), reddened(dithered))) << n;
+    EXPECT_TRUE(same_pixels(draw("bgp_liquid", n, blank()), reddened(dithered))) << n;
 
     const Image mixed = painted([&](float x, float y) {
       const float l = y + float(3 * n), j = float(3 * n) - y;
@@ -86,18 +82,18 @@ TEST_F(Field_pattern_test, liquids_follow_their_formulas) {
                                   3);
       return table_blend_alpha[alpha << 16 | flow(x, y) << 8 | table_inv_safe[flow(x, y)]];
     });
-    EXPECT_TRUE(same(draw("bgp_liquid_gray", n, blank()), mixed)) << n;
+    EXPECT_TRUE(same_pixels(draw("bgp_liquid_gray", n, blank()), mixed)) << n;
   }
 }
 
 TEST_F(Field_pattern_test, gradients_pulse_and_the_second_dither_crawls) {
   // (sin(0.9) + 1) / 2 is grey 197.
   Image gradient = painted([](float, float y) { return blend_alpha(197, 0, int(255.f / height * y)); });
-  EXPECT_TRUE(same(draw("bgp_red_gradient", 100, blank()), reddened(two_toned(gradient))));
+  EXPECT_TRUE(same_pixels(draw("bgp_red_gradient", 100, blank()), reddened(two_toned(gradient))));
 
   const auto frames_drawn = std::exchange(graphic::frame_count, 21);
   dither_ordered(gradient, 21);
-  EXPECT_TRUE(same(draw("bgp_red_gradient_2", 201, blank()), reddened(gradient)));
+  EXPECT_TRUE(same_pixels(draw("bgp_red_gradient_2", 201, blank()), reddened(gradient)));
   graphic::frame_count = frames_drawn;
 }
 
@@ -116,7 +112,7 @@ TEST_F(Field_pattern_test, static_and_clouds_depend_on_the_frame_number_alone) {
 
   Image far = blank(), near = blank();
   fill_noise(far, {200, 150}, 0.333f);
-  EXPECT_TRUE(same(draw("bgp_perlin_noise", n, blank()), far));
+  EXPECT_TRUE(same_pixels(draw("bgp_perlin_noise", n, blank()), far));
 
   fill_noise(far, {100, -120}, 0.1f);
   std::vector<float> sums(width * height);
@@ -153,10 +149,10 @@ TEST_F(Field_pattern_test, columns_are_raised_every_200_frames_and_shown_clipped
       p = blend_sub_safe(Pal8((float(next() % 10000) * 1.212e-5f + (1 - float(y) / 600) * 0.4f) * 222), p);
 
   from_program_start([&] {
-    EXPECT_TRUE(same(draw("bgp_nano_columns", n, canvas), expected));
+    EXPECT_TRUE(same_pixels(draw("bgp_nano_columns", n, canvas), expected));
     EXPECT_TRUE(follows(draw("bgp_nano_columns", n + 199, Image(50, 700, unpainted)),
                         [&](int x, int y) { return expected.get(x, y, unpainted); }));
-    EXPECT_FALSE(same(draw("bgp_nano_columns", n + 200, canvas), expected));
+    EXPECT_FALSE(same_pixels(draw("bgp_nano_columns", n + 200, canvas), expected));
   });
 }
 

@@ -34,7 +34,7 @@ TEST_F(Image_pattern_test, pictures_are_copied_row_by_row_to_a_canvas_of_any_siz
                                    {"bgp_self_code_2", "graphic/images/misc/Scene_dummy.png"},
                                    {"bgp_skyline", "graphic/images/loading screens/skyline.png"}}) {
     const Image& picture = stored(path);
-    EXPECT_TRUE(same(draw(name, 0), picture)) << name;
+    EXPECT_TRUE(same_pixels(draw(name, 0), picture)) << name;
     EXPECT_TRUE(follows(draw(name, 0, Image(301, 400, unpainted)), [&](int x, int y) {
       return picture.get(x, y, unpainted);
     })) << name;
@@ -51,7 +51,7 @@ TEST_F(Image_pattern_test, feedback_lays_the_canvas_over_itself_shifted) {
       if (shift != Vec{})
         insert(expected, start, shift, bf);
       set_rand_seed(seed);
-      EXPECT_TRUE(same(draw(name, 200, start), expected)) << name << ", seed " << seed;
+      EXPECT_TRUE(same_pixels(draw(name, 200, start), expected)) << name << ", seed " << seed;
     }
   };
   const auto step = [](int span) { return static_cast<int>(rand_fast2_step() % span) - span / 2; };
@@ -74,7 +74,7 @@ TEST_F(Image_pattern_test, zooming_only_the_middle_equals_zooming_everything) {
       blur_backdrop(whole);
       apply_table_sub_safe(whole, 48);
       insert(expected, whole, Vec(size) * -0.5f);
-      EXPECT_TRUE(same(zoomed, expected)) << size.x << " x " << size.y;
+      EXPECT_TRUE(same_pixels(zoomed, expected)) << size.x << " x " << size.y;
     }
 }
 
@@ -143,9 +143,9 @@ TEST_F(Image_pattern_test, corruption_flips_one_pixel_of_one_tile_for_good) {
   from_program_start([] {
     // Frame 7 picks column 0, row 1 of tile 8, which lies in 195 cells, the first being the 57th.
     const Image once = draw("bgp_tile_corruption", 7);
-    EXPECT_TRUE(same(cut(once, 56 * 8, 2, 2, 2), Image(2, 2, 255)));
+    EXPECT_TRUE(same_pixels(cut(once, 56 * 8, 2, 2, 2), Image(2, 2, 255)));
     EXPECT_EQ(std::count(once.pixels().begin(), once.pixels().end(), 255), 195 * 4);
-    EXPECT_TRUE(same(draw("bgp_tile_corruption", 7), Image(512, 384)));
+    EXPECT_TRUE(same_pixels(draw("bgp_tile_corruption", 7), Image(512, 384)));
   });
 }
 

@@ -24,8 +24,8 @@ TEST_F(Line_pattern_test, sliding_lines_wrap_around_the_edges) {
     draw_line(few, {(n + 5519204 * i) % 512, 0}, {(2 * n + 1492945 * i) % 512, 384}, 255);
     draw_line(few, {0, (3 * n + 21441335 * i) % 384}, {512, (4 * n + 412499 * i) % 384}, 255);
   }
-  EXPECT_TRUE(same(draw("bgp_random_lines_1", n), many));
-  EXPECT_TRUE(same(draw("bgp_random_lines_2", n), few));
+  EXPECT_TRUE(same_pixels(draw("bgp_random_lines_1", n), many));
+  EXPECT_TRUE(same_pixels(draw("bgp_random_lines_2", n), few));
 }
 
 TEST_F(Line_pattern_test, a_bundle_has_black_between_its_lines_and_a_shadow_on_its_right) {
@@ -84,7 +84,7 @@ TEST_F(Line_pattern_test, drifting_points_are_joined_in_open_chains) {
       draw_spline(image, p[i], p[i + 1], p[i + 2], p[i + 3], color);
     return image;
   };
-  EXPECT_TRUE(same(draw("bgp_spline", 900), curve(Image(512, 384), 75, 255)));
+  EXPECT_TRUE(same_pixels(draw("bgp_spline", 900), curve(Image(512, 384), 75, 255)));
 
   // The pixels that make no whole block stay, and the rows do not shear.
   const Image small = curve(Image(31, 23), 25, 254);
@@ -95,7 +95,7 @@ TEST_F(Line_pattern_test, drifting_points_are_joined_in_open_chains) {
   const auto points = bgp::bounding_points(35, 0.25f, 900, chain);
   for (int i = 0; i < 34; ++i)
     draw_line(chain, points[i], points[i + 1], 255);
-  EXPECT_TRUE(same(draw("bgp_bounding_lines", 900), chain));
+  EXPECT_TRUE(same_pixels(draw("bgp_bounding_lines", 900), chain));
 }
 
 TEST_F(Line_pattern_test, the_trajectory_labels_points_masked_out_of_the_frame_number) {
@@ -111,7 +111,7 @@ TEST_F(Line_pattern_test, the_trajectory_labels_points_masked_out_of_the_frame_n
     draw_spline(expected, p[i], p[i + 1], p[i + 2], p[i + 3], 255);
   for (const Veci point : p)
     graphic::font->draw(expected, point, utf8_to_32(fmt::format("{{{}, {}}}", point.x, point.y)));
-  EXPECT_TRUE(same(draw("bgp_trajectory", n), expected));
+  EXPECT_TRUE(same_pixels(draw("bgp_trajectory", n), expected));
 }
 
 TEST_F(Line_pattern_test, the_rotations_and_the_projection_agree) {
@@ -145,7 +145,7 @@ TEST_F(Line_pattern_test, stars_are_sized_by_a_sliding_xor_texture) {
         star.draw(expected, bgp::project(bgp::rotate_y({x, 0, z}, bgp::Turn(1.5)), 250, expected));
     }
   set_rand_seed(4);
-  EXPECT_TRUE(same(draw("bgp_3d_flat_stars", 400), expected));
+  EXPECT_TRUE(same_pixels(draw("bgp_3d_flat_stars", 400), expected));
 }
 
 /// The triangles of a 30 x 30 land, cell by cell.
@@ -184,7 +184,8 @@ TEST_F(Line_pattern_test, hills_are_raised_once_and_turn) {
         const auto view = [&](Vec3 p) { return snap(bgp::rotate_y(snap(p), bgp::Turn(-frame / 240.0))); };
         const auto shade = [=](float z) { return color_from_real(float(1 - (0.5 + z) * 0.75), ps1); };
         const char* name = ps1 ? "bgp_3d_terrain_ps1" : "bgp_3d_terrain";
-        EXPECT_TRUE(same(draw(name, frame), plain_wireframe(hills, 550, view, shade))) << name << " in frame " << frame;
+        EXPECT_TRUE(same_pixels(draw(name, frame), plain_wireframe(hills, 550, view, shade)))
+            << name << " in frame " << frame;
       }
     }
   });

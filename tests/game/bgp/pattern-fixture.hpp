@@ -7,6 +7,7 @@
 #include "engine/graphic/font/fonts.hpp"
 #include "game/bgp/registry.hpp"
 #include "support/engine.hpp"
+#include "support/pictures.hpp"
 #include "util/log.hpp"
 
 /// Draws patterns the way a menu does: by their registered names.
@@ -46,12 +47,6 @@ protected:
           return testing::AssertionFailure()
                  << "(" << x << ", " << y << ") is " << +image(x, y) << ", not " << expected;
     return testing::AssertionSuccess();
-  }
-
-  static testing::AssertionResult same(const Image& image, const Image& expected) {
-    if (image.width() != expected.width() || image.height() != expected.height())
-      return testing::AssertionFailure() << "the sizes differ";
-    return follows(image, [&](int x, int y) { return expected(x, y); });
   }
 
 private:

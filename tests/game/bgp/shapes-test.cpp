@@ -62,7 +62,7 @@ TEST_F(Shape_pattern_test, red_circles_fade_by_groups_and_brighten_inwards) {
     const unsigned r[] = {next(), next(), next()};
     draw_circle(deep, {r[1] % 512, r[0] % 384}, int(r[2] % 384), red_from_real(std::abs(0.5f - 0.05f * float(i / 20))));
   }
-  EXPECT_TRUE(same(draw("bgp_deep_circles_red", 100), deep));
+  EXPECT_TRUE(same_pixels(draw("bgp_deep_circles_red", 100), deep));
 
   Image nested(512, 384);
   const auto points = bgp::bounding_points(8, 0.066666f, 100, nested);
@@ -71,7 +71,7 @@ TEST_F(Shape_pattern_test, red_circles_fade_by_groups_and_brighten_inwards) {
     for (float radius = outer; radius >= 1; radius -= 5)
       draw_circle(nested, points[i + 1], int(radius), red_from_real(1 - radius / outer), blend_max);
   }
-  EXPECT_TRUE(same(draw("bgp_bounding_repeated_circles", 100), nested));
+  EXPECT_TRUE(same_pixels(draw("bgp_bounding_repeated_circles", 100), nested));
 }
 
 TEST_F(Shape_pattern_test, every_ring_of_the_moire_adds_its_light_once) {
@@ -79,7 +79,7 @@ TEST_F(Shape_pattern_test, every_ring_of_the_moire_adds_its_light_once) {
   for (int ring = 0; ring < 50; ++ring)
     for (const Vec centre : {Vec(276, 192), Vec(276, 202), Vec(246, 192)})
       draw_circle(expected, centre, 7 * ring, 74, blend_add_safe);
-  EXPECT_TRUE(same(draw("bgp_circles_moire", 0), expected));
+  EXPECT_TRUE(same_pixels(draw("bgp_circles_moire", 0), expected));
 }
 
 TEST_F(Shape_pattern_test, the_white_moire_has_two_wandering_centres) {
@@ -88,7 +88,7 @@ TEST_F(Shape_pattern_test, the_white_moire_has_two_wandering_centres) {
   for (int ring = 0; ring < 90; ++ring)
     for (const Vec centre : {Vec(268, 150), Vec(331, 233)})
       draw_circle(expected, centre, 6 * ring, 255);
-  EXPECT_TRUE(same(draw("bgp_circles_moire_2", 500), expected));
+  EXPECT_TRUE(same_pixels(draw("bgp_circles_moire_2", 500), expected));
 }
 
 TEST_F(Shape_pattern_test, wheels_turn_at_their_own_speeds) {
@@ -115,7 +115,7 @@ TEST_F(Shape_pattern_test, wheels_turn_at_their_own_speeds) {
         const float angle = float(float(i) * c.step * (M_PI / 180)) + 777 * c.speed * spin;
         draw_line(expected, hub, hub + Vec(std::cos(angle), std::sin(angle)) * c.length, 0);
       }
-    EXPECT_TRUE(same(draw(c.name, 777), expected)) << c.name;
+    EXPECT_TRUE(same_pixels(draw(c.name, 777), expected)) << c.name;
   }
 }
 

@@ -270,7 +270,8 @@ TEST_F(Simulation_test, a_world_is_renewed_after_the_first_draw_and_then_once_a_
           Image expected(128, 96);
           world.step();
           world.draw(expected);
-          ASSERT_TRUE(same(draw(name, 0, Image(128, 96)), expected)) << name << ", draw " << i << " of seed " << seed;
+          ASSERT_TRUE(same_pixels(draw(name, 0, Image(128, 96)), expected))
+              << name << ", draw " << i << " of seed " << seed;
         }
       }
   });

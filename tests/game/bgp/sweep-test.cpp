@@ -88,9 +88,9 @@ TEST_F(Pattern_sweep_test, missing_pictures_are_black_and_reported_once) {
     }
     for (const char* name :
          {"bgp_self_code", "bgp_self_code_2", "bgp_skyline", "bgp_tiles_1", "bgp_tiles_2", "bgp_nano_columns"})
-      EXPECT_TRUE(same(draw(name, 50), Image(512, 384))) << name;
+      EXPECT_TRUE(same_pixels(draw(name, 50), Image(512, 384))) << name;
     for (const char* name : {"bgp_tiles_3", "bgp_tiles_4"})
-      EXPECT_TRUE(same(draw(name, 50, Image(512, 384, 20)), Image(512, 384))) << name;
+      EXPECT_TRUE(same_pixels(draw(name, 50, Image(512, 384, 20)), Image(512, 384))) << name;
   });
 }
 

@@ -148,11 +148,11 @@ TEST_F(Text_pattern_test, the_wall_follows_the_blur_setting_and_its_comments_dri
 
   // By then every comment has left for good.
   constexpr int late = 250'000;
-  EXPECT_TRUE(same(draw("bgp_wall_of_text", late), fine));
+  EXPECT_TRUE(same_pixels(draw("bgp_wall_of_text", late), fine));
   graphic::render_lag = true;
-  EXPECT_TRUE(same(draw("bgp_wall_of_text", late), cheap));
+  EXPECT_TRUE(same_pixels(draw("bgp_wall_of_text", late), cheap));
   graphic::blur_mode = Blur_mode::high;
-  EXPECT_TRUE(same(draw("bgp_wall_of_text", late), fine));
+  EXPECT_TRUE(same_pixels(draw("bgp_wall_of_text", late), fine));
 
   Image known(512, 384);
   int start = 341234, height = -3789013, pace_source = 5650358, pace = 6, seen = 0;

@@ -13,7 +13,6 @@ from sprites.sculpt import Model
 SIZE = 141
 BODY_RADIUS = 28
 FLESH = "01235799"
-IRIS = "cdeff"
 SEED = 11
 
 # Direction in degrees, length, curl in radians.

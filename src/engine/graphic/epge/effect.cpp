@@ -9,9 +9,9 @@ namespace {
 
 template <class Kind, class... Rest>
 Shared<Param> make_param(Str_view name, Str_view help, Rest&... rest) {
-  utf32 title = utf8_to_32(Str(name));
+  utf32 title = utf8_to_32(name);
   std::ranges::replace(title, U'_', U' ');
-  return std::make_shared<Kind>(Str(name), std::move(title), utf8_to_32(Str(help)), rest...);
+  return std::make_shared<Kind>(Str(name), std::move(title), utf8_to_32(help), rest...);
 }
 
 } // namespace

@@ -39,3 +39,10 @@ void draw_text_block(Image& dst, Text_view text, const Font_base& font, const Re
     return;
   font.draw(dst, {rect.x + margin.x, rect.y + margin.y}, wrap_text(text, font, area));
 }
+
+Image text_picture(Text_view text, const Font_base& font, int margin) {
+  const Veci size = font.text_size(text);
+  Image picture(size.x + 2 * margin, size.y + 2 * margin);
+  font.draw(picture, {margin, margin}, text);
+  return picture;
+}

@@ -9,3 +9,6 @@ utf32 wrap_text(Text_view text, const Font_base& font, Veci area);
 
 /// Draws `text` wrapped into `rect`. The margin moves the text right and down; the right and bottom edges get none.
 void draw_text_block(Image& dst, Text_view text, const Font_base& font, const Rect& rect, Veci margin = {});
+
+/// `text` on a black picture of its own size, with `margin` more pixels on every side.
+Image text_picture(Text_view text, const Font_base& font, int margin = 0);

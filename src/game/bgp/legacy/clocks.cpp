@@ -3,11 +3,12 @@
 #include <ctime>
 
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/primitives.hpp"
 #include "engine/graphic/util/resize.hpp"
 #include "game/bgp/legacy/geometry.hpp"
-#include "util/unicode.hpp"
+#include "util/str-util.hpp"
 
 namespace {
 
@@ -37,11 +38,8 @@ Vec dial_point(const Image& dst, real radius, int mark, int marks) {
 }
 
 Image render_number(int number, int zoom) {
-  const utf32 text = utf8_to_32(std::to_string(number));
-  const Veci size = graphic::font->text_size(text);
-  Image label(size.x, size.y);
-  graphic::font->draw(label, {}, text);
-  return resize_neighbor(label, size.x * zoom, size.y * zoom);
+  const Image label = text_picture(n2u32(number), *graphic::font);
+  return resize_neighbor(label, label.width() * zoom, label.height() * zoom);
 }
 
 /// The hand is thickened upwards and downwards only, so it is thinnest when it stands upright.

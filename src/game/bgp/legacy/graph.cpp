@@ -2,7 +2,7 @@
 
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/util/primitives.hpp"
-#include "util/unicode.hpp"
+#include "util/str-util.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ void draw_bar(Image& dst, int frame, Veci origin) {
 }
 
 void draw_label(Image& dst, Veci pos, int number) {
-  graphic::font->draw(dst, pos, utf8_to_32(std::to_string(number)));
+  graphic::font->draw(dst, pos, n2u32(number));
 }
 
 void draw_axes(Image& dst, Veci origin) {

@@ -1,6 +1,7 @@
 #include "game/bgp/legacy/wall-of-text.hpp"
 
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/util/copy.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "game/bgp/legacy/layers.hpp"
@@ -90,15 +91,14 @@ struct Stamp {
 
 Stamp make_stamp(Text_view text) {
   // Glyphs may reach out of the text's box.
-  const Veci margin(graphic::font->height(), graphic::font->height());
-  const Veci size = graphic::font->text_size(text) + margin + margin;
-  Sprite sprite(size.x, size.y);
-  graphic::font->draw(sprite.image, margin, text);
+  const int margin = graphic::font->height();
+  const Image letters = text_picture(text, *graphic::font, margin);
+  Sprite sprite(letters, Image(letters.width(), letters.height()));
   bgp::redden(sprite.image);
   for (int i = 0; i < sprite.image.size(); ++i)
     sprite.mask[i] = is_black(sprite.image[i]) ? mask_transparent : mask_opaque;
 
-  Vec offset = -Vec(margin);
+  Vec offset(-margin, -margin);
   return {trim_sprite(sprite, offset), offset};
 }
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "engine/graphic/util/primitives.hpp"
+#include "game/entity/util/hit-test.hpp"
 
 namespace {
-
-bool meet(const Rect& a, const Rect& b) {
-  return a.x + a.w >= b.x && b.x + b.w >= a.x && a.y + a.h >= b.y && b.y + b.h >= a.y;
-}
 
 Rect enclose(const Rect& a, const Rect& b) {
   const real left = std::min(a.x, b.x);
@@ -33,7 +30,7 @@ void Collider_experimental::add_to_clusters(Contact_search::Index index) {
   const Rect box(body.pos.x - body.radius, body.pos.y - body.radius, 2 * body.radius, 2 * body.radius);
   bool joined = false;
   for (Cluster& cluster : std::span(m_clusters).first(m_cluster_count)) {
-    if (meet(cluster.rect, box)) {
+    if (rects_meet(cluster.rect, box)) {
       cluster.members.push_back(index);
       cluster.rect = enclose(cluster.rect, box);
       joined = true;

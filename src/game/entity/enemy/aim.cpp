@@ -1,6 +1,6 @@
 #include "game/entity/enemy/aim.hpp"
-#include "core/graphic-settings.hpp"
 #include "game/entity/entity-mgr.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "game/util/ranges.hpp"
 #include "util/math.hpp"
 
@@ -11,5 +11,5 @@ real aim_deg(Vec from, Vec to) {
 Vec target_pos() {
   if (const Entity* player = kvt::entity_mgr->player())
     return player->m_phys.pos;
-  return rand_point({}, {graphic::canvas_w, graphic::canvas_h});
+  return rand_point({}, canvas_size());
 }

@@ -1,9 +1,9 @@
-#include "core/graphic-settings.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/sprite/sprite.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/bound-off-screen.hpp"
 #include "game/entity/player/player-dark.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "util/error.hpp"
 #include "util/json-util.hpp"
 #include <algorithm>
@@ -19,7 +19,7 @@ Bound_off_screen screen_bound(const Anim& anim) {
     if (const auto sprite = upright->sprite.lock())
       size = {sprite->width(), sprite->height()};
   }
-  const Vec end = Vec(graphic::canvas_w, graphic::canvas_h) - size - offset;
+  const Vec end = canvas_size() - size - offset;
   return {.left = -offset.x, .top = -offset.y, .right = end.x, .bottom = end.y};
 }
 

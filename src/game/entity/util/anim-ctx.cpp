@@ -9,6 +9,7 @@
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "game/entity/entity.hpp"
+#include "game/util/ranges.hpp"
 #include "util/error.hpp"
 #include "util/random.hpp"
 
@@ -40,9 +41,8 @@ const Frame* Anim_ctx::current_frame() const {
 }
 
 void Anim_ctx::pick_random_frame() {
-  const auto count = static_cast<unsigned>(m_anim ? m_anim->frames().size() : 0);
   m_prev_frame_idx = m_frame_idx;
-  m_frame_idx = count > 1 ? rand_uint(0, count - 1) : 0;
+  m_frame_idx = rand_index(m_anim ? m_anim->frames().size() : 0);
 }
 
 void Anim_ctx::update(Delta_time dt, Entity_status& status) {

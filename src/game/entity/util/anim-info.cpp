@@ -3,15 +3,15 @@
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/animation/contour.hpp"
 #include "game/entity/entity.hpp"
+#include "game/util/ranges.hpp"
 #include "util/json-util.hpp"
 #include "util/log.hpp"
-#include "util/random.hpp"
 
 namespace {
 
 real random_speed_scale(real low, real high) {
   constexpr real fastest = 30;
-  return std::clamp(low < high ? rand_real(low, high) : low, 0.f, fastest);
+  return std::clamp(rand_between(low, high), 0.f, fastest);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/graphic/util/insert.hpp"
 #include "game/entity/entity-loader.hpp"
 #include "game/entity/util/phys.hpp"
+#include "game/util/ranges.hpp"
 #include "util/json-util.hpp"
 #include "util/random.hpp"
 
@@ -19,14 +20,14 @@ struct Strength {
 };
 
 Strength current_strength(const Heat_distort& heat) {
-  const real ratio = heat.max_duration != 0 ? heat.timer / heat.max_duration : 0;
+  const real part_left = ratio<real>(heat.timer, heat.max_duration);
   Strength now{static_cast<real>(heat.radius), heat.power, static_cast<real>(heat.block_size)};
   if (heat.flags.decrease_radius)
-    now.radius = std::trunc(now.radius * (heat.flags.invert_decrease_radius ? 1 - ratio : ratio));
+    now.radius = std::trunc(now.radius * (heat.flags.invert_decrease_radius ? 1 - part_left : part_left));
   if (heat.flags.decrease_power)
-    now.power *= ratio;
+    now.power *= part_left;
   if (heat.flags.decrease_block_size)
-    now.block_size *= ratio;
+    now.block_size *= part_left;
   return now;
 }
 

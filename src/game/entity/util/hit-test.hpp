@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/graphic/util/rect.hpp"
 #include "util/vec.hpp"
 
 struct Hitbox;
@@ -11,6 +12,11 @@ inline bool circles_overlap(Vec center_a, real radius_a, Vec center_b, real radi
   const Vec gap = center_a - center_b;
   const real reach = radius_a + radius_b;
   return reach * reach > dot(gap, gap);
+}
+
+/// Unlike the other tests, this counts edges that only touch.
+inline bool rects_meet(const Rect& a, const Rect& b) {
+  return b.x <= a.x + a.w && a.x <= b.x + b.w && b.y <= a.y + a.h && a.y <= b.y + b.h;
 }
 
 /// The GJK test of two convex point sets, `a` being moved by `shift`. An empty set overlaps nothing.

@@ -2,6 +2,7 @@
 #include "core/graphic-settings.hpp"
 #include "core/locale.hpp"
 #include "game/entity/collidable.hpp"
+#include "game/entity/util/play-area.hpp"
 #include "game/level/tutorial/hints.hpp"
 #include "game/level/tutorial/spawn.hpp"
 #include "game/util/periods.hpp"
@@ -122,7 +123,7 @@ bool Focus_test::operator()(Delta_time dt) {
 void Focus_test::fire() const {
   constexpr real first_line = 25;
   constexpr real speed = 90;
-  const Vec canvas(graphic::canvas_w, graphic::canvas_h);
+  const Vec canvas = canvas_size();
   for (real x = first_line; x < canvas.x; x += m_gap_x)
     launch(shot_kind, {x, -outside}, {0, speed}).m_status.ignore_self_type = true;
   if (m_phase2)

@@ -6,11 +6,11 @@
 
 #include "core/timing.hpp"
 #include "engine/graphic/epge/plain-glow.hpp"
-#include "engine/graphic/pictures.hpp"
 #include "engine/graphic/util/copy.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/rotation.hpp"
+#include "support/pictures.hpp"
 #include "util/random.hpp"
 
 namespace {

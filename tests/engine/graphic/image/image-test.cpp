@@ -1,5 +1,5 @@
-#include "../pictures.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 
 TEST(Image, BadSidesGiveAnEmptyImageAndAWarning) {
   for (const auto& sides : {std::pair{0, 5}, {16385, 1}, {-1, -1}, {1, 16385}}) {

@@ -1,8 +1,8 @@
-#include "../pictures.hpp"
 #include "engine/graphic/image/image-io.hpp"
 #include "engine/graphic/sprite/sprite-io.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 #include "util/file/file.hpp"
 
 namespace {

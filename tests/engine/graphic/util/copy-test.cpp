@@ -1,8 +1,8 @@
 #include "engine/graphic/util/copy.hpp"
 
-#include "../pictures.hpp"
 #include "engine/graphic/util/expand.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 
 TEST(Copy, CropClipsAndCutMirrors) {
   const Image source = image_of({{1, 2, 3}, {4, 5, 6}});

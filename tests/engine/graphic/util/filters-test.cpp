@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "../pictures.hpp"
 #include "engine/graphic/util/blend.hpp"
 #include "engine/graphic/util/blur.hpp"
 #include "engine/graphic/util/dither.hpp"
 #include "engine/graphic/util/noise.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
+#include "support/pictures.hpp"
 #include "util/error.hpp"
 
 namespace {

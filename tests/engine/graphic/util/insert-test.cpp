@@ -1,9 +1,9 @@
 #include "engine/graphic/util/insert.hpp"
 
-#include "../pictures.hpp"
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "engine/graphic/util/primitives.hpp"
+#include "support/pictures.hpp"
 
 #include <random>
-
-#include "../pictures.hpp"
 
 namespace {
 

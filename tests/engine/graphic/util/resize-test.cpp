@@ -1,8 +1,8 @@
 #include "engine/graphic/util/resize.hpp"
 
-#include "../pictures.hpp"
 #include "engine/graphic/util/rotation.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 
 namespace {
 

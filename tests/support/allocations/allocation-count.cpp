@@ -1,4 +1,4 @@
-#include "allocation-count.hpp"
+#include "support/allocations/allocation-count.hpp"
 
 #include <cstdlib>
 #include <new>
@@ -13,9 +13,14 @@ std::size_t allocation_count() {
   return allocations;
 }
 
-void* operator new(std::size_t size) {
+// A sanitizer has its own version of this one, whose memory `operator delete` below could not free.
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new(std::size_t size) {
+  if (void* memory = operator new(size, std::nothrow))
     return memory;
   throw std::bad_alloc();
 }

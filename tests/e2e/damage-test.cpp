@@ -32,7 +32,9 @@ json window_settings() {
   game.configure();
   game.start();
   game.quit_from_main_menu();
-  const json saved = game.config();
+  json saved = game.config();
+  // The game runs on in a window of one pixel, but draws no frames by which the driver could tell.
+  saved["graphic"].erase("canvas_size");
   return {{"first_start", false}, {"graphic", saved["graphic"]}, {"input", saved["input"]}};
 }
 

@@ -193,7 +193,7 @@ class Damaged : public testing::TestWithParam<Target> {};
 TEST_P(Damaged, ends_in_a_running_game_or_an_error) {
   const Target& target = GetParam();
   std::map<Trial::End, int> ends;
-  for (const unsigned seed : test::run_seeds(2, target.long_run_trials)) {
+  for (const unsigned seed : test::run_seeds(3, target.long_run_trials)) {
     const Trial trial = play_damaged(target.harm, target.tours, seed);
     ++ends[trial.end];
     ASSERT_NE(trial.remarks().find("installed"), Str::npos) << trial;

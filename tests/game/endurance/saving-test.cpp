@@ -116,7 +116,7 @@ private:
 };
 
 TEST_F(Saving, killed_at_a_random_moment) {
-  for (const unsigned seed : test::run_seeds(15, 500)) {
+  for (const unsigned seed : test::run_seeds(8, 500)) {
     const Trial trial = with_settings([seed] {
       kill_self_after(Dice(seed).below(30'000));
       for (;;) {

@@ -1,13 +1,15 @@
 // The real game scene at its heaviest, with the shipped data and the default settings.
 // The aims: the heaviest frame in 40 T, the heaviest step in 20 T, and a game ready to play in 15,000 T.
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
 #include "game/level/level-space.hpp"
 #include "game/level/level-tutorial.hpp"
 #include "game/scene/scene-game.hpp"
 #include "support/game/running-game.hpp"
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 

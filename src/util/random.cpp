@@ -21,7 +21,6 @@ constinit const std::array<std::uint8_t, 256> rand_byte_table{
 
 namespace {
 
-constexpr std::uint32_t minstd_modulus = 0x7FFF'FFFF;
 constexpr std::uint32_t seed_in_place_of_zero = 97997;
 constexpr int warm_up_passes = 10;
 

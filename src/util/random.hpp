@@ -46,13 +46,14 @@ void set_rand_seed(std::uint32_t seed);
 
 // The recurrences, for callers that own a state.
 
+inline constexpr std::uint32_t minstd_modulus = 0x7FFF'FFFF;
+
 /// The minimal standard generator: x * 48271 mod (2^31 - 1).
 constexpr std::uint32_t minstd_next(std::uint32_t x) {
-  constexpr std::uint32_t modulus = 0x7FFF'FFFF;
   const std::uint64_t product = std::uint64_t{x} * 48271;
   // 2^31 is 1 modulo 2^31 - 1, so the high bits fold onto the low ones without a division.
-  const auto folded = static_cast<std::uint32_t>((product & modulus) + (product >> 31));
-  return folded >= modulus ? folded - modulus : folded;
+  const auto folded = static_cast<std::uint32_t>((product & minstd_modulus) + (product >> 31));
+  return folded >= minstd_modulus ? folded - minstd_modulus : folded;
 }
 
 /// The short generator of `rand_real_fast`: 0 to 32766, in short cycles.

@@ -23,6 +23,3 @@ using Shared = std::shared_ptr<T>;
 
 template <class T>
 using Unique = std::unique_ptr<T>;
-
-template <class T>
-using cr = const T&;

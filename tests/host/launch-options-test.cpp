@@ -8,8 +8,12 @@
 
 TEST(LaunchOptions, ReadsTheSeed) {
   const std::vector<std::pair<Strs, std::optional<std::uint32_t>>> cases{
-      {{}, {}},          {{"-S", "4", "stray"}, {}}, {{"-s", " 42x"}, 42},
-      {{"--seed"}, 0},   {{"-s", "abc"}, 0},         {{"--seed", "5", "-s", "7", "-s", "9"}, 7},
+      {{}, {}},
+      {{"-S", "4", "stray"}, {}},
+      {{"-s", " 42x"}, 42},
+      {{"--seed"}, 0},
+      {{"-s", "abc"}, 0},
+      {{"--seed", "5", "-s", "7", "-s", "9"}, 7},
       {{"-s", "-1"}, 0xFFFF'FFFF},
   };
   for (const auto& [args, seed] : cases)

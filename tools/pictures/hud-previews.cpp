@@ -1,11 +1,12 @@
 // Plays a moment of the space level and saves it under each HUD, as the pictures of the HUD choice scene.
 
+#include <filesystem>
+
 #include "core/graphic-settings.hpp"
 #include "engine/graphic/image/image-save.hpp"
 #include "game/hud/hud-table.hpp"
 #include "support/game/space-fight.hpp"
 #include "util/str-util.hpp"
-#include <filesystem>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "game/bgp/bgp.hpp"
 #include "util/types.hpp"
-
-#include <vector>
 
 class Font_base;
 

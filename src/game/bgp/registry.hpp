@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "game/bgp/bgp.hpp"
 #include "util/types.hpp"
-
-#include <functional>
 
 /// The background patterns by name. The built-in ones are the table in registry.cpp.
 namespace bgp {

@@ -1,4 +1,7 @@
 #include "game/hud/hud-asci.hpp"
+
+#include <algorithm>
+
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
@@ -8,7 +11,6 @@
 #include "game/hud/hud-util.hpp"
 #include "game/util/ranges.hpp"
 #include "util/str-util.hpp"
-#include <algorithm>
 
 namespace {
 

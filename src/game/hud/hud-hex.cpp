@@ -1,9 +1,12 @@
 #include "game/hud/hud-hex.hpp"
+
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "game/entity/player/player.hpp"
 #include "game/entity/util/hit-test.hpp"
 #include "util/unicode.hpp"
-#include <fmt/format.h>
-#include <limits>
 
 namespace {
 Rect number_area(Vec pos) {

@@ -1,7 +1,8 @@
 #pragma once
+#include <array>
+
 #include "game/hud/hud-util.hpp"
 #include "game/hud/hud.hpp"
-#include <array>
 
 /// Three 64-bit hexadecimal numbers. Except on easy they are solid and push the ship up.
 class Hud_hex final : public Hud {

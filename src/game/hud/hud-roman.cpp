@@ -1,10 +1,12 @@
 #include "game/hud/hud-roman.hpp"
+
+#include <algorithm>
+#include <array>
+
 #include "game/entity/player/player.hpp"
 #include "game/util/ranges.hpp"
 #include "util/log.hpp"
 #include "util/math.hpp"
-#include <algorithm>
-#include <array>
 
 namespace {
 

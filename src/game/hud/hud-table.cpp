@@ -1,4 +1,5 @@
 #include "game/hud/hud-table.hpp"
+
 #include "game/hud/hud-asci.hpp"
 #include "game/hud/hud-hex.hpp"
 #include "game/hud/hud-none.hpp"

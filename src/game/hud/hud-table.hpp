@@ -1,7 +1,8 @@
 #pragma once
-#include "game/hud/hud.hpp"
 #include <functional>
 #include <map>
+
+#include "game/hud/hud.hpp"
 
 using Hud_maker = std::function<Unique<Hud>()>;
 

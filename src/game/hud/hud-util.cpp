@@ -1,4 +1,5 @@
 #include "game/hud/hud-util.hpp"
+
 #include "core/debug-switches.hpp"
 #include "core/game-settings.hpp"
 #include "core/graphic-settings.hpp"

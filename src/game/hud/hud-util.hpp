@@ -1,10 +1,11 @@
 #pragma once
 // What the HUDs share.
+#include <initializer_list>
+
 #include "core/image-fwd.hpp"
 #include "engine/graphic/util/rect.hpp"
 #include "util/types.hpp"
 #include "util/vec.hpp"
-#include <initializer_list>
 
 class Player;
 

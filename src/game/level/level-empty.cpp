@@ -1,4 +1,5 @@
 #include "game/level/level-empty.hpp"
+
 #include "engine/graphic/image/image.hpp"
 #include "game/entity/collider/colliders.hpp"
 

@@ -1,4 +1,5 @@
 #include "game/level/level-mgr.hpp"
+
 #include "core/task.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/log.hpp"

@@ -1,6 +1,7 @@
 #pragma once
-#include "game/level/level.hpp"
 #include <deque>
+
+#include "game/level/level.hpp"
 
 /// Owns the current level of one game and the makers of the levels still to come.
 class Level_mgr {

@@ -1,4 +1,5 @@
 #include "game/level/level-space.hpp"
+
 #include "core/game-settings.hpp"
 #include "core/graphic-settings.hpp"
 #include "game/entity/collider/colliders.hpp"

@@ -1,8 +1,10 @@
 #include "game/level/level-table.hpp"
+
+#include <algorithm>
+
 #include "game/level/level-empty.hpp"
 #include "game/level/level-space.hpp"
 #include "game/level/level-tutorial.hpp"
-#include <algorithm>
 
 const std::array<Level_entry, 3> g_game_levels{{
     {"space", make_level<Level_space>},

@@ -1,7 +1,8 @@
 #pragma once
-#include "game/level/level.hpp"
 #include <array>
 #include <string_view>
+
+#include "game/level/level.hpp"
 
 struct Level_entry {
   std::string_view name; ///< `Level::name` in lower case

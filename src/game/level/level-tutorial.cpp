@@ -1,4 +1,7 @@
 #include "game/level/level-tutorial.hpp"
+
+#include <algorithm>
+
 #include "core/game-settings.hpp"
 #include "core/keys.hpp"
 #include "core/locale.hpp"
@@ -11,7 +14,6 @@
 #include "game/level/tutorial/bullet-drills.hpp"
 #include "game/level/tutorial/enemy-drills.hpp"
 #include "game/level/tutorial/hints.hpp"
-#include <algorithm>
 
 using namespace tutorial;
 

@@ -1,4 +1,5 @@
 #include "game/level/level.hpp"
+
 #include "game/entity/entity-mgr.hpp"
 #include "game/scene/scene-gameover.hpp"
 #include "game/scene/scene-mgr.hpp"

@@ -1,9 +1,10 @@
 #pragma once
+#include <functional>
+
 #include "core/image-fwd.hpp"
 #include "util/timer.hpp"
 #include "util/types.hpp"
 #include "util/vec.hpp"
-#include <functional>
 
 /// The scripted part of a game: it places the player, sends the enemies and draws the background.
 /// A level never removes the entities that it made; whoever drops it clears the entity manager.

@@ -1,9 +1,11 @@
 #include "game/level/space-background.hpp"
+
+#include <algorithm>
+
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/util/blend.hpp"
 #include "engine/graphic/util/dither.hpp"
-#include <algorithm>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "game/scene/game-debug-overlays.hpp"
+
 #include "core/debug-switches.hpp"
 #include "core/keys.hpp"
 #include "engine/graphic/font/fonts.hpp"

@@ -1,4 +1,7 @@
 #include "game/scene/game-world.hpp"
+
+#include <ctime>
+
 #include "core/game-settings.hpp"
 #include "core/graphic-settings.hpp"
 #include "core/paths.hpp"
@@ -19,7 +22,6 @@
 #include "util/log.hpp"
 #include "util/random.hpp"
 #include "util/unicode.hpp"
-#include <ctime>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <map>
+
 #include "game/menu/menu.hpp"
 #include "util/json-fwd.hpp"
-
-#include <map>
 
 /// What the items of a menu file can do, by name.
 using Action_table = std::map<Str, Menu_item::Action>;

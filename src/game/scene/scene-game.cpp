@@ -1,4 +1,5 @@
 #include "game/scene/scene-game.hpp"
+
 #include "core/debug-switches.hpp"
 #include "core/game-settings.hpp"
 #include "core/keys.hpp"

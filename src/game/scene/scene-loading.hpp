@@ -1,9 +1,9 @@
 #pragma once
+#include <functional>
+
 #include "engine/graphic/sprite/sprite.hpp"
 #include "game/scene/scene.hpp"
 #include "game/util/outlined-layer.hpp"
-
-#include <functional>
 
 /// Shows a random loading picture, and runs a slow action only once that picture has been drawn. It stays under
 /// whatever the action pushes, and removes itself a few steps after it is on top again.

@@ -1,10 +1,10 @@
 #pragma once
-#include "game/scene/scene.hpp"
-
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include "game/scene/scene.hpp"
 
 /// The stack of scenes. Changes are queued and applied at the start of the next update, so a scene may remove itself or
 /// push its successor from inside its own update.

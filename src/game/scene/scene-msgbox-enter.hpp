@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "game/scene/scene.hpp"
 #include "util/timer.hpp"
-
-#include <functional>
 
 /// A message in a box over a dimmed copy of the last frame. Enter or escape closes it. Replays stand still while it
 /// exists.

@@ -1,4 +1,5 @@
 #include "game/util/blink-text.hpp"
+
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/font/text-block.hpp"

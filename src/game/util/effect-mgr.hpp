@@ -1,7 +1,8 @@
 #pragma once
+#include <list>
+
 #include "core/image-fwd.hpp"
 #include "util/types.hpp"
-#include <list>
 
 /// The screen effects of a game: things drawn over the world and under the HUD until they finish.
 class Effect_mgr {

@@ -1,7 +1,9 @@
 #include "game/util/fast-forward.hpp"
+
+#include <optional>
+
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
-#include <optional>
 
 namespace {
 

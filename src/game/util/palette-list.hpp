@@ -1,7 +1,7 @@
 #pragma once
-#include "util/types.hpp"
-
 #include <vector>
+
+#include "util/types.hpp"
 
 struct Palette_entry {
   Str path; ///< the resource name

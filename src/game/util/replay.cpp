@@ -1,4 +1,5 @@
 #include "game/util/replay.hpp"
+
 #include "util/log.hpp"
 
 Replay::Replay(const Str&, Mode) {

@@ -1,8 +1,9 @@
 #pragma once
-#include "core/keys.hpp"
-#include "util/types.hpp"
 #include <optional>
 #include <vector>
+
+#include "core/keys.hpp"
+#include "util/types.hpp"
 
 /// The place where a game's key input will be recorded and played back.
 /// The game calls every operation at the right moment, but none touches a file yet: they only log.

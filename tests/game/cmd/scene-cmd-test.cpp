@@ -1,4 +1,6 @@
 // The console scene, its key and the commands that change the scenes.
+#include "game/scene/scene-cmd.hpp"
+
 #include <algorithm>
 
 #include "core/graphic-settings.hpp"
@@ -6,7 +8,6 @@
 #include "dialogue.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "game/cmd/scene-table.hpp"
-#include "game/scene/scene-cmd.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "support/game/running-game.hpp"
 

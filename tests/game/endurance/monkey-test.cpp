@@ -1,3 +1,5 @@
+#include "monkey.hpp"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -9,7 +11,6 @@
 #include "engine/sound/sound-mgr.hpp"
 #include "game/cmd/cmd.hpp"
 #include "game/entity/player/player.hpp"
-#include "monkey.hpp"
 #include "settings/settings.hpp"
 #include "support/long-run.hpp"
 #include "trial.hpp"

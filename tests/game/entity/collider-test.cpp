@@ -1,3 +1,5 @@
+#include "game/entity/collider/collider.hpp"
+
 #include <gtest/gtest.h>
 #include <omp.h>
 
@@ -8,7 +10,6 @@
 #include "core/hooks.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "game/entity/collider/collider-optimizer.hpp"
-#include "game/entity/collider/collider.hpp"
 #include "game/entity/collider/colliders.hpp"
 #include "game/entity/collider/contact-search.hpp"
 #include "game/entity/particle.hpp"

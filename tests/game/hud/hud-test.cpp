@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/game-settings.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
@@ -9,7 +11,6 @@
 #include "support/expect.hpp"
 #include "support/game/running-game.hpp"
 #include "util/str-util.hpp"
-#include <algorithm>
 
 namespace {
 

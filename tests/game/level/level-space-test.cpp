@@ -1,10 +1,12 @@
-#include "core/timing.hpp"
 #include "game/level/level-space.hpp"
+
+#include <algorithm>
+
+#include "core/timing.hpp"
 #include "game/util/effect-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/pilot.hpp"
 #include "support/game/running-game.hpp"
-#include <algorithm>
 
 namespace {
 

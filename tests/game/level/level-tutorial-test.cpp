@@ -1,8 +1,9 @@
+#include "game/level/level-tutorial.hpp"
+
 #include "core/locale.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/util/blend.hpp"
 #include "game/entity/entity-mgr.hpp"
-#include "game/level/level-tutorial.hpp"
 #include "game/level/tutorial/bullet-drills.hpp"
 #include "game/level/tutorial/enemy-drills.hpp"
 #include "game/level/tutorial/hints.hpp"

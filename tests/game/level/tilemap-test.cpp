@@ -1,11 +1,13 @@
-#include "engine/graphic/util/blend.hpp"
 #include "game/level/util/tilemap.hpp"
+
+#include <cstdlib>
+
+#include "engine/graphic/util/blend.hpp"
 #include "support/engine.hpp"
 #include "support/expect.hpp"
 #include "support/paths.hpp"
 #include "util/file/file-io.hpp"
 #include "util/file/file.hpp"
-#include <cstdlib>
 
 namespace {
 

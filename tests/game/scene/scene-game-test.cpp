@@ -1,3 +1,7 @@
+#include "game/scene/scene-game.hpp"
+
+#include <algorithm>
+
 #include "core/debug-switches.hpp"
 #include "core/game-settings.hpp"
 #include "core/graphic-settings.hpp"
@@ -6,7 +10,6 @@
 #include "game/entity/entity-debug.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/hud/hud.hpp"
-#include "game/scene/scene-game.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/util/blink-text.hpp"
 #include "game/util/fast-forward.hpp"
@@ -15,7 +18,6 @@
 #include "support/game/pilot.hpp"
 #include "support/game/running-game.hpp"
 #include "util/random.hpp"
-#include <algorithm>
 
 namespace {
 

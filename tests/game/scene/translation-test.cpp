@@ -76,7 +76,8 @@ void expect_texts_fit(const Menu_items& items, Room room) {
   constexpr std::size_t max_values = 40;
   for (const auto& item : items) {
     std::set<utf32> seen;
-    for (utf32 text = item->get_text(); seen.insert(text).second && seen.size() <= max_values; text = item->get_text()) {
+    for (utf32 text = item->get_text(); seen.insert(text).second && seen.size() <= max_values;
+         text = item->get_text()) {
       SCOPED_TRACE(utf32_to_8(text));
       EXPECT_LE(graphic::font->text_width(text + U" <"), room.line_width);
       EXPECT_FALSE(wrap_text(item->get_description(), *graphic::font, room.description).ends_with(U"..."));

@@ -1,11 +1,13 @@
 #include "support/game/pilot.hpp"
+
+#include <algorithm>
+#include <limits>
+
 #include "core/graphic-settings.hpp"
 #include "core/keys.hpp"
 #include "engine/graphic/animation/hitbox.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/player/player.hpp"
-#include <algorithm>
-#include <limits>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
-#include "util/vec.hpp"
 #include <deque>
 #include <optional>
 #include <random>
 #include <vector>
+
+#include "util/vec.hpp"
 
 /// Plays as a person would, through the keys alone. It acts on what it saw a quarter of a second ago, keeps track of
 /// the nearest threats only, misjudges their paths and expects them to fly straight.

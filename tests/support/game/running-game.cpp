@@ -1,4 +1,5 @@
 #include "support/game/running-game.hpp"
+
 #include "core/resources.hpp"
 #include "core/timing.hpp"
 #include "game/entity/entity-mgr.hpp"

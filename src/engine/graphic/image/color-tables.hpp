@@ -1,9 +1,10 @@
 #pragma once
 /// The look-up tables behind the blends. Pixels are indices, not colours, so arithmetic on them is
 /// tabulated (by `tools/color-tables`). They are loaded once, before anything is drawn.
+#include <span>
+
 #include "engine/graphic/image/color.hpp"
 #include "util/types.hpp"
-#include <span>
 
 inline constexpr std::size_t pair_table_size = pal8::count * pal8::count;
 inline constexpr std::size_t level_table_size = pair_table_size * pal8::count;

@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/graphic/image/color.hpp"
-#include "util/resource.hpp"
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/graphic/image/color.hpp"
+#include "util/resource.hpp"
 
 /// Gives the pixel that results from drawing `in` over `bg`; the functions are in `blend.hpp`.
 using blend_pf = Pal8 (*)(Pal8 in, Pal8 bg, int optional);

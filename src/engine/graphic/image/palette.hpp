@@ -1,8 +1,9 @@
 #pragma once
 /// What the indices look like: the built-in colours, palette files and conversions from and to RGB.
-#include "engine/graphic/image/color.hpp"
 #include <span>
 #include <vector>
+
+#include "engine/graphic/image/color.hpp"
 
 struct File;
 

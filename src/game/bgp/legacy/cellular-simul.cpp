@@ -23,7 +23,6 @@ int direction_of(std::uint32_t random) {
 /// so that none has to wait for the one before.
 template <std::size_t count>
 std::array<std::uint32_t, count> rand_fast_steps() {
-  constexpr std::uint32_t modulus = 0x7FFF'FFFF;
   static constexpr auto powers = [] {
     std::array<std::uint32_t, count> made{};
     std::uint32_t power = 1;
@@ -34,7 +33,7 @@ std::array<std::uint32_t, count> rand_fast_steps() {
   const std::uint64_t state = rand_fast_engine.load();
   std::array<std::uint32_t, count> values;
   for (std::size_t i = 0; i < count; ++i)
-    values[i] = static_cast<std::uint32_t>(state * powers[i] % modulus);
+    values[i] = static_cast<std::uint32_t>(state * powers[i] % minstd_modulus);
   rand_fast_engine.store(values.back());
   return values;
 }

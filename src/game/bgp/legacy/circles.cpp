@@ -73,11 +73,15 @@ void bgp_circles_2(Image& dst, int) {
 }
 
 void bgp_deep_circles(Image& dst, int frame) {
-  draw_deep_circles(dst, frame, {.groups = 5, .circles_per_group = 4, .phase_per_group = 0.2f, .phase_per_frame = 0.0025f, .red = false});
+  draw_deep_circles(
+      dst, frame,
+      {.groups = 5, .circles_per_group = 4, .phase_per_group = 0.2f, .phase_per_frame = 0.0025f, .red = false});
 }
 
 void bgp_deep_circles_red(Image& dst, int frame) {
-  draw_deep_circles(dst, frame, {.groups = 20, .circles_per_group = 20, .phase_per_group = 0.05f, .phase_per_frame = 0.005f, .red = true});
+  draw_deep_circles(
+      dst, frame,
+      {.groups = 20, .circles_per_group = 20, .phase_per_group = 0.05f, .phase_per_frame = 0.005f, .red = true});
 }
 
 void bgp_striped_spheres(Image& dst, int frame) {

@@ -33,8 +33,9 @@ constexpr std::size_t corner_count = 4;
 
 /// The last ones are the corners, in clockwise order.
 std::span<const Image> all_tiles() {
-  static const Image tiles[] = {make_tile({left, right}), make_tile({up, down}), make_tile({left, right, up, down}),
-    make_tile({left, up}), make_tile({up, right}), make_tile({right, down}), make_tile({down, left})};
+  static const Image tiles[] = {make_tile({left, right}), make_tile({up, down}),  make_tile({left, right, up, down}),
+                                make_tile({left, up}),    make_tile({up, right}), make_tile({right, down}),
+                                make_tile({down, left})};
   return tiles;
 }
 

@@ -112,7 +112,8 @@ void bgp_pixel_font(Image& dst, int frame) {
   for (int row = 0; row < cells.y; ++row)
     for (int column = 0; column < cells.x; ++column)
       if (const bool is_space = (column + 1) % cells_per_word == 0; !is_space)
-        draw_dot_glyph(page, Veci(column * cell_size.x, row * cell_size.y) + glyph_corner, first_salt + row + column, random);
+        draw_dot_glyph(page, Veci(column * cell_size.x, row * cell_size.y) + glyph_corner, first_salt + row + column,
+                       random);
   zoom_x2(page);
   insert(dst, page, {});
 }

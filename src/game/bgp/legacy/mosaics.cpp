@@ -61,7 +61,8 @@ void draw_mosaic(Image& dst, Mosaic mosaic, const Tiles& tiles, Choose choose) {
   const bool leaves_trail = mosaic.trail_fading != 0;
   if (leaves_trail)
     apply_table_sub_safe(dst, mosaic.trail_fading);
-  bgp::draw_enlarged(dst, mosaic.scale, [&](Image& layer) { lay_tiles(layer, tiles, choose); }, leaves_trail ? blend_max : blend_past);
+  bgp::draw_enlarged(
+      dst, mosaic.scale, [&](Image& layer) { lay_tiles(layer, tiles, choose); }, leaves_trail ? blend_max : blend_past);
 }
 
 /// Flips the pixel that the generator picks once the frame number is stirred into it.
@@ -84,7 +85,8 @@ void bgp_tiles_1(Image& dst, int frame) {
 
 void bgp_tiles_2(Image& dst, int frame) {
   constexpr int frames_per_cell = 4;
-  draw_mosaic(dst, {.scale = 4}, all_tiles(), [frame](int row, int column) { return row | (column + frame / frames_per_cell); });
+  draw_mosaic(dst, {.scale = 4}, all_tiles(),
+              [frame](int row, int column) { return row | (column + frame / frames_per_cell); });
 }
 
 void bgp_tiles_3(Image& dst, int frame) {

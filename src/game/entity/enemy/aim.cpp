@@ -1,4 +1,5 @@
 #include "game/entity/enemy/aim.hpp"
+
 #include "game/entity/entity-mgr.hpp"
 #include "game/entity/util/play-area.hpp"
 #include "game/util/ranges.hpp"

@@ -1,4 +1,5 @@
 #include "game/entity/enemy/cosmic-hunter.hpp"
+
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "game/entity/enemy/aim.hpp"
 #include "game/util/periods.hpp"

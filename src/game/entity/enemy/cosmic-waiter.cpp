@@ -1,4 +1,5 @@
 #include "game/entity/enemy/cosmic-waiter.hpp"
+
 #include "util/json-util.hpp"
 
 Cosmic_waiter::Loader::Loader(const json& entry)

@@ -1,4 +1,5 @@
 #include "game/entity/enemy/cosmic.hpp"
+
 #include "core/graphic-settings.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "game/entity/enemy/aim.hpp"

@@ -1,4 +1,5 @@
 #include "game/entity/enemy/snake.hpp"
+
 #include "game/entity/enemy/aim.hpp"
 #include "util/json-util.hpp"
 

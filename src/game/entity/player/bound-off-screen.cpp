@@ -1,4 +1,5 @@
 #include "game/entity/player/bound-off-screen.hpp"
+
 #include "game/entity/entity.hpp"
 
 namespace {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/sprite/sprite.hpp"
 #include "game/entity/entity-mgr.hpp"
@@ -6,7 +8,6 @@
 #include "game/entity/util/play-area.hpp"
 #include "util/error.hpp"
 #include "util/json-util.hpp"
-#include <algorithm>
 
 namespace {
 

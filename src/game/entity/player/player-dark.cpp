@@ -1,4 +1,8 @@
 #include "game/entity/player/player-dark.hpp"
+
+#include <algorithm>
+#include <array>
+
 #include "core/keys.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/util/light.hpp"
@@ -6,8 +10,6 @@
 #include "game/util/periods.hpp"
 #include "game/util/ranges.hpp"
 #include "util/math.hpp"
-#include <algorithm>
-#include <array>
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "game/entity/player/player.hpp"
+
+#include <algorithm>
+
 #include "engine/sound/sound-mgr.hpp"
 #include "engine/sound/sound-space.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/math.hpp"
-#include <algorithm>
 
 namespace {
 

@@ -1,4 +1,8 @@
 #include "game/level/tutorial/bullet-drills.hpp"
+
+#include <algorithm>
+#include <array>
+
 #include "core/graphic-settings.hpp"
 #include "core/locale.hpp"
 #include "game/entity/collidable.hpp"
@@ -7,8 +11,6 @@
 #include "game/level/tutorial/spawn.hpp"
 #include "game/util/periods.hpp"
 #include "game/util/ranges.hpp"
-#include <algorithm>
-#include <array>
 
 namespace tutorial {
 namespace {

@@ -1,11 +1,13 @@
 #include "game/level/tutorial/enemy-drills.hpp"
+
+#include <algorithm>
+
 #include "core/graphic-settings.hpp"
 #include "game/entity/enemy/aim.hpp"
 #include "game/level/tutorial/hints.hpp"
 #include "game/level/tutorial/spawn.hpp"
 #include "game/util/periods.hpp"
 #include "util/random.hpp"
-#include <algorithm>
 
 namespace tutorial {
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 // The steps of the tutorial that bring something to shoot at.
+#include <vector>
+
 #include "game/entity/entity-ref.hpp"
 #include "game/entity/entity.hpp"
 #include "game/level/tutorial/screen.hpp"
 #include "util/timer.hpp"
-#include <vector>
 
 namespace tutorial {
 

@@ -1,4 +1,5 @@
 #include "game/level/tutorial/hints.hpp"
+
 #include "core/keys.hpp"
 #include "core/locale.hpp"
 

@@ -1,4 +1,5 @@
 #include "game/level/tutorial/screen.hpp"
+
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"

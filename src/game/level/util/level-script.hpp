@@ -1,8 +1,9 @@
 #pragma once
-#include "util/types.hpp"
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include "util/types.hpp"
 
 /// One event of a level. It is called in every tick while its turn lasts and returns true when it is over.
 using Level_step = std::function<bool(Delta_time)>;

@@ -1,4 +1,7 @@
 #include "game/level/util/tilemap.hpp"
+
+#include <map>
+
 #include "core/resources.hpp"
 #include "engine/graphic/sprite/sprite-io.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
@@ -6,7 +9,6 @@
 #include "util/error.hpp"
 #include "util/file/archive.hpp"
 #include "util/json-util.hpp"
-#include <map>
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
-#include "engine/graphic/image/image.hpp"
-#include "util/vec.hpp"
 #include <memory>
 #include <vector>
+
+#include "engine/graphic/image/image.hpp"
+#include "util/vec.hpp"
 
 class Sprite;
 struct File;

@@ -1,4 +1,5 @@
 #include "game/level/util/wave.hpp"
+
 #include <algorithm>
 #include <utility>
 

@@ -1,8 +1,9 @@
 #pragma once
-#include "game/entity/entity-ref.hpp"
-#include "util/timer.hpp"
 #include <functional>
 #include <vector>
+
+#include "game/entity/entity-ref.hpp"
+#include "util/timer.hpp"
 
 using Entity_refs = std::vector<Entity_ref>;
 

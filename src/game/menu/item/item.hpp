@@ -1,8 +1,8 @@
 #pragma once
-#include "util/types.hpp"
-
 #include <functional>
 #include <vector>
+
+#include "util/types.hpp"
 
 /// One line of a menu: what it says and what the enable, left and right keys do to it.
 /// Items keep no settings themselves. They reach them through callables, so a line always shows the current value.

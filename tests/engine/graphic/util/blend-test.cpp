@@ -1,7 +1,8 @@
+#include "engine/graphic/util/blend.hpp"
+
 #include <set>
 
 #include "core/timing.hpp"
-#include "engine/graphic/util/blend.hpp"
 #include "support/engine.hpp"
 #include "support/expect.hpp"
 

@@ -1,7 +1,8 @@
 #include "engine/graphic/util/primitives.hpp"
-#include "support/pictures.hpp"
 
 #include <random>
+
+#include "support/pictures.hpp"
 
 namespace {
 

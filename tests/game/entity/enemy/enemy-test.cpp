@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/resources.hpp"
 #include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/util/blend.hpp"
@@ -7,7 +9,6 @@
 #include "support/expect.hpp"
 #include "support/game/running-game.hpp"
 #include "util/json-util.hpp"
-#include <algorithm>
 
 namespace {
 

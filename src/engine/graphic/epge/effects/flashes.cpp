@@ -17,7 +17,7 @@ public:
   /// Uniform in [0, 1), in 2^53 steps.
   double next() {
     constexpr std::uint64_t steps = std::uint64_t{1} << 53;
-    constexpr std::uint64_t outcomes = modulus - 1;
+    constexpr std::uint64_t outcomes = minstd_modulus - 1;
     constexpr std::uint64_t outcomes_per_step = outcomes * outcomes / steps;
     for (;;) {
       const std::uint64_t low = step() - 1;
@@ -28,11 +28,9 @@ public:
   }
 
 private:
-  static constexpr std::uint64_t modulus = 0x7FFF'FFFF;
+  std::uint64_t step() { return m_state = m_state * 16807 % minstd_modulus; }
 
-  std::uint64_t step() { return m_state = m_state * 16807 % modulus; }
-
-  std::uint64_t m_state = std::max<std::uint64_t>(static_cast<std::uint64_t>(std::time(nullptr)) % modulus, 1);
+  std::uint64_t m_state = std::max<std::uint64_t>(static_cast<std::uint64_t>(std::time(nullptr)) % minstd_modulus, 1);
 };
 
 /// Looks from the end, which the flashes whiten last.

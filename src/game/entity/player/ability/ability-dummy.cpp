@@ -1,4 +1,5 @@
 #include "game/entity/player/ability/ability-dummy.hpp"
+
 #include "util/log.hpp"
 
 Ability_dummy::Ability_dummy() {

@@ -1,6 +1,7 @@
 #pragma once
-#include "game/entity/player/ability/ability.hpp"
 #include <map>
+
+#include "game/entity/player/ability/ability.hpp"
 
 /// The abilities that a player holds, at most one for each id.
 class Ability_entry {

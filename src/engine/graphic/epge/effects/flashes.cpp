@@ -3,6 +3,7 @@
 #include "engine/graphic/epge/effect.hpp"
 #include "engine/graphic/epge/effects/effects.hpp"
 #include "engine/graphic/util/light.hpp"
+#include "util/random.hpp"
 
 namespace epge {
 

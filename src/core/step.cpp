@@ -14,10 +14,10 @@ void update_tasks_and_hot_keys(Delta_time dt) {
   kvt::task_mgr.update(dt);
   ++kvt::tick_count;
 
+  if (is_just_pressed(kvt::keycode::show_fps))
+    graphic::show_fps = !graphic::show_fps;
   if (is_just_pressed(kvt::keycode::fullscreen))
     kvt::set_fullscreen(!graphic::fullscreen);
   if (is_just_pressed(kvt::keycode::screenshot))
     kvt::make_screenshot();
-  if (is_just_pressed(kvt::keycode::show_fps))
-    graphic::show_fps = !graphic::show_fps;
 }

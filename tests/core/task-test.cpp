@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/graphic/image/image.hpp"
 #include "support/allocations/allocation-count.hpp"
 #include "support/expect.hpp"
 
@@ -20,6 +21,9 @@ struct Probe : Task {
       m_action(*this);
     m_trace += m_letter;
   }
+
+  void draw(Image&) override { m_trace += 'D'; }
+  void draw_in_game(Image&) override { m_trace += 'G'; }
 
   Str& m_trace;
   char m_letter;
@@ -59,6 +63,27 @@ TEST(Tasks, ATaskMayEmptyTheListWhileItRuns) {
     EXPECT_EQ(trace, "((((a");
     EXPECT_EQ(held->is_live(), empty_list == &Task_mgr::clear);
   }
+}
+
+TEST(Tasks, BothDrawPassesShowPausedTasksButNotEndedOnes) {
+  Str trace;
+  Task_mgr tasks;
+  Image canvas(1, 1);
+  tasks.add(std::make_shared<Probe>(trace, 'p'))->pause();
+  const auto ended = tasks.add(std::make_shared<Probe>(trace, 'e'));
+  ended->kill();
+  tasks.draw(canvas);
+  tasks.draw_in_game(canvas);
+  EXPECT_EQ(trace, "(()DG");
+
+  // A restart ends a live task and starts an ended one, but neither flag changes.
+  const auto live = tasks.add(std::make_shared<Probe>(trace, 'l'));
+  trace.clear();
+  ended->restart();
+  live->restart();
+  EXPECT_EQ(trace, "()");
+  EXPECT_FALSE(ended->is_live());
+  EXPECT_TRUE(live->is_live());
 }
 
 TEST(Tasks, APassAllocatesNothing) {

@@ -76,11 +76,16 @@ void path_keys(const auto& key) {
   key("replays_dir", kvt::replays_dir);
 }
 
-void graphic_keys(const auto& key) {
+// The plain keys of "graphic" come in three runs, as the file is read in one order and other keys stand between.
+
+void window_keys(const auto& key) {
   key("enable_motion_interp", graphic::enable_motion_interp);
   key("fullscren", graphic::fullscreen);
   key("draw_border", graphic::draw_border);
   key("show_mouse_cursour", graphic::show_mouse_cursor);
+}
+
+void quality_keys(const auto& key) {
   key("light_quality", graphic::light_quality);
   key("motion_blur_mode", graphic::motion_blur_mode);
   key("blur_mode", graphic::blur_mode);
@@ -88,14 +93,15 @@ void graphic_keys(const auto& key) {
   key("blink_particles", graphic::blink_particles);
   key("max_motion_blur_quality_reduct", graphic::max_motion_blur_quality_reduct);
   key("start_focused", graphic::start_focused);
-  key("auto_frame_skip", graphic::auto_frame_skip);
+}
+
+void display_keys(const auto& key) {
   key("show_fps", graphic::show_fps);
   key("heat_distort_mode", graphic::heat_distort_mode);
   key("test_image_path", test_image_path);
 }
 
-void sync_keys(const auto& key) {
-  key("disable_frame_limit", graphic::disable_frame_limit);
+void pacing_keys(const auto& key) {
   key("cpu_safe", graphic::cpu_safe);
   key("autoopt_timeout_max", graphic::autoopt_timeout_max);
 }
@@ -163,23 +169,28 @@ void load_config_sync(const json& section) {
   node_check(section);
   graphic::set_vsync(json_value(section, "vsync", graphic::vsync));
   graphic::set_wait_frame(json_value(section, "wait_frame", graphic::wait_frame_bak));
-  sync_keys(Reader{section});
+  Reader{section}("disable_frame_limit", graphic::disable_frame_limit);
   if (graphic::disable_frame_limit)
     graphic::set_vsync(false);
   graphic::set_target_fps(json_value(section, "target_fps", graphic::monitor_rate));
+  pacing_keys(Reader{section});
 }
 
 void load_config_graphic(const json& section) {
+  const Reader read{section};
   node_check(section);
   load_canvas_size(section);
-  graphic_keys(Reader{section});
+  window_keys(read);
   graphic::resize_mode = json_value(section, "resize_mode", graphic::default_resize_mode);
-  // Read as an int, so that the loop's frame_skip + 1 cannot wrap to 0.
-  graphic::frame_skip = std::max(json_value(section, "frame_skip", saturate_cast<int>(graphic::frame_skip)), 0);
+  quality_keys(read);
   if (kvt::load_palette)
     kvt::load_palette(json_value(section, "palette", graphic::palette_file));
+  // Read as an int, so that the loop's frame_skip + 1 cannot wrap to 0.
+  graphic::frame_skip = std::max(json_value(section, "frame_skip", saturate_cast<int>(graphic::frame_skip)), 0);
+  read("auto_frame_skip", graphic::auto_frame_skip);
   if (kvt::set_gamma)
     kvt::set_gamma(json_value(section, "gamma", graphic::gamma));
+  display_keys(read);
   load_config_sync(json_get_node(section, "sync"));
   load_epges(json_get_node(section, "epge"));
 }
@@ -232,7 +243,11 @@ void store_general_settings(json& config) {
   stream_keys(Writer{config["log"]["streams"]});
 
   json& section = config["graphic"];
-  graphic_keys(Writer{section});
+  const Writer write{section};
+  window_keys(write);
+  quality_keys(write);
+  write("auto_frame_skip", graphic::auto_frame_skip);
+  display_keys(write);
   const std::array live_size{graphic::canvas_w, graphic::canvas_h};
   section["canvas_size"] = graphic::canvas ? stored_canvas_size.value_or(live_size) : live_size;
   section["resize_mode"] = graphic::resize_mode;
@@ -247,7 +262,8 @@ void store_host_settings(json& config) {
   config["graphic"]["gamma"] = graphic::gamma;
 
   json& sync = config["graphic"]["sync"];
-  sync_keys(Writer{sync});
+  Writer{sync}("disable_frame_limit", graphic::disable_frame_limit);
+  pacing_keys(Writer{sync});
   sync["vsync"] = graphic::vsync;
   sync["target_fps"] = graphic::target_fps;
   sync["wait_frame"] = graphic::wait_frame_bak; // one slow frame clears wait_frame itself

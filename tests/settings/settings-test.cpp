@@ -110,6 +110,17 @@ TEST_F(Settings, AnInvalidFileStopsTheLoadAndStaysUntouched) {
   }
 }
 
+TEST_F(Settings, KeysAreAppliedInTheOrderOfTheFormat) {
+  // A member of the wrong type stops the read: what it leaves applied shows the order.
+  EXPECT_ANY_THROW(load_text(R"({"graphic": {"draw_border": false, "resize_mode": "x", "show_fps": true}})"));
+  EXPECT_FALSE(graphic::draw_border);
+  EXPECT_FALSE(graphic::show_fps);
+  EXPECT_ANY_THROW(
+      load_text(R"({"graphic": {"sync": {"disable_frame_limit": true, "target_fps": "x", "cpu_safe": true}}})"));
+  EXPECT_TRUE(graphic::disable_frame_limit);
+  EXPECT_FALSE(graphic::cpu_safe);
+}
+
 TEST_F(Settings, AFileThatCannotBeReadIsNotReplaced) {
   std::filesystem::create_directories(m_path);
   EXPECT_THROW(load_config(), kvt::Error);

@@ -38,7 +38,7 @@ void Host::exit() {
 void Host::init_random() const {
   const auto seed = m_launch.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
   set_rand_seed(seed);
-  log_debug("Сид рандома: {}\n", static_cast<int>(seed));
+  log_debug("Сид рандома: {}\n", seed);
 }
 
 void Host::callbacks_init() {

@@ -130,6 +130,11 @@ TEST_F(Effects, DitherCarriesTheErrorAcrossRowEnds) {
   const Rows spread{{255, 87, 94, 96, 98}};
   check("fast_dither", {{200, 100, 100, 100, 100}},
         {once({{"mode", "3"}}, spread), {{{"mode", "4"}}, {{{255, 0, 0, 47, 73}}, spread}}});
+
+  // A frame too small to change still turns the sign, so the next one spreads as mode 3 does.
+  const auto flickering = make_effect("fast_dither", {{"mode", "4"}});
+  EXPECT_TRUE(same_pixels(drawn(*flickering, image_of({{200, 100, 100, 100}})), image_of({{200, 100, 100, 100}})));
+  EXPECT_TRUE(same_pixels(drawn(*flickering, image_of({{200, 100, 100, 100, 100}})), image_of(spread)));
 }
 
 TEST_F(Effects, FadingLeavesTrailsInTheRampOfThePresentFrame) {
@@ -171,6 +176,18 @@ TEST_F(Effects, CrazyBlurMovesACut) {
   EXPECT_TRUE(same_pixels(blurred({{"side", "3"}}, row), row));
   EXPECT_TRUE(same_pixels(blurred({{"power", "0"}}, row), row));
   EXPECT_EQ(blurred({{"mode", "1"}}, row)[1], 13);
+}
+
+TEST_F(Effects, CrazyBlurKeepsTheLastColumnOrRowOfItsPass) {
+  const Image frame = test::random_image(40, 30);
+  for (const int side : {0, 1}) {
+    const Image blurred = drawn("crazy blur", {{"fragments", "16"}, {"power", "0.5"}, {"side", text(side)}}, frame);
+    const auto edge = [side](const Image& image) {
+      return side == 0 ? cut(image, 39, 0, 1, 30) : cut(image, 0, 29, 40, 1);
+    };
+    EXPECT_NE(blurred, frame) << side;
+    EXPECT_TRUE(same_pixels(edge(blurred), edge(frame))) << side;
+  }
 }
 
 TEST_F(Effects, HorizontalBlurRunsAcrossRowEnds) {

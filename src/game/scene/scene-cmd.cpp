@@ -74,11 +74,13 @@ void Scene_cmd::update(Delta_time) {
   if (is_just_pressed(keycode::console))
     close_scene();
 
-  m_editor.update();
+  m_editor.update_erasing();
   if (is_just_pressed(keycode::enable))
     g_cmd.exec(utf32_to_8(std::exchange(kvt::text_input, {})));
+  // After the recall, so that left in the same step moves back from the end of the recalled line.
   if (is_just_pressed(keycode::up))
     set_line(g_cmd.last_line());
+  Text_editor::update_cursor();
   if (is_just_pressed(keycode::down))
     if (const Strs lines = completions(); !lines.empty())
       set_line(lines.front());

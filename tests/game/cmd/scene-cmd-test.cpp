@@ -74,6 +74,18 @@ TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
   EXPECT_EQ(take_answers(), "Янд语?! ");
 }
 
+TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {
+  Headless_game game;
+  game.press(keycode::console);
+  utf32 line = U"print ?";
+  line.back() = 0x110000;
+  game.type(line);
+  game.draw();
+  game.press(keycode::enable);
+  EXPECT_EQ(take_answers(), "\xEF\xBF\xBD ");
+  EXPECT_EQ(game.scene_name(), "CMD");
+}
+
 TEST(ConsoleScene, GivesUpTheKeyboardWhileASceneCoversIt) {
   Headless_game game;
   game.press(keycode::console);

@@ -36,6 +36,7 @@ void cmd_tp(Cmd& cmd, const Strs& words) {
 
 void cmd_deg(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "недостаточно параметров");
+  game_entities(); // outside a game, before the random angle takes its number
   const real angle = words.size() > 2 ? s2n<real>(words[2]) : rand_real(0, 360);
   Entity& entity = named_entity(words);
   entity.m_phys.deg = wrap_deg(angle);

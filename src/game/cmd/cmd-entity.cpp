@@ -30,6 +30,7 @@ Entity& make_entity(Entity* master, const Str& kind, Vec pos) {
 
 void cmd_spawn(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "не задано имя объекта в команде spawn");
+  game_entities(); // outside a game, before the random place takes its numbers
   const Vec pos = parse_spawn_pos(words);
   g_last_spawn_uid = make_entity(nullptr, words[1], pos).m_uid;
   cmd.print(fmt::format("entity \"{}\" spawned at {} uid: {}", words[1], pos_text(pos), g_last_spawn_uid));

@@ -16,7 +16,11 @@ public:
 
   Cmd_maker(Cmd& owner, const Row& row) : Command(owner, row.name, row.description), m_row(row) {}
 
-  void exec(const Strs& words) override { m_row.exec_fn(m_cmd, words); }
+  /// A row without a function does nothing.
+  void exec(const Strs& words) override {
+    if (m_row.exec_fn)
+      m_row.exec_fn(m_cmd, words);
+  }
   Strs complete(const Strs& words) const override { return m_row.complete_fn ? m_row.complete_fn(words) : Strs{}; }
 
 private:

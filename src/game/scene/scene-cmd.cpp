@@ -28,8 +28,17 @@ void set_line(const Str& line) {
   kvt::set_text_input(utf8_to_32_lossy(line));
 }
 
+/// The line as the commands take it. A key may type a value that is no character at all; it becomes U+FFFD.
+Str line_text() {
+  constexpr char32_t last_code_point = 0x10FFFF;
+  utf32 line = kvt::text_input;
+  std::ranges::replace_if(
+      line, [](char32_t code) { return code > last_code_point; }, U'\uFFFD');
+  return utf32_to_8(line);
+}
+
 Strs completions() {
-  return g_cmd.complete(utf32_to_8(kvt::text_input));
+  return g_cmd.complete(line_text());
 }
 
 utf32 prompt_text() {
@@ -74,11 +83,16 @@ void Scene_cmd::update(Delta_time) {
   if (is_just_pressed(keycode::console))
     close_scene();
 
-  m_editor.update();
-  if (is_just_pressed(keycode::enable))
-    g_cmd.exec(utf32_to_8(std::exchange(kvt::text_input, {})));
+  m_editor.update_erasing();
+  if (is_just_pressed(keycode::enable)) {
+    const Str line = line_text();
+    kvt::text_input.clear();
+    g_cmd.exec(line);
+  }
+  // After the recall, so that left in the same step moves back from the end of the recalled line.
   if (is_just_pressed(keycode::up))
     set_line(g_cmd.last_line());
+  Text_editor::update_cursor();
   if (is_just_pressed(keycode::down))
     if (const Strs lines = completions(); !lines.empty())
       set_line(lines.front());

@@ -23,6 +23,10 @@ void erase_before_cursor() {
 
 void Text_editor::update() {
   update_erasing();
+  update_cursor();
+}
+
+void Text_editor::update_cursor() {
   if (is_just_pressed(kvt::keycode::left))
     move_cursor(-1);
   if (is_just_pressed(kvt::keycode::right))

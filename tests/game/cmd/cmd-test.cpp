@@ -75,6 +75,13 @@ TEST(Console, RefusesMissingAndBadArguments) {
   for (const char* line : {"spawn enemy.cosmic", "kill 1", "copy 1", "hp 1", "flags 1", "speed 1 1", "lives",
                            "collided", "clear_entities", "collider grid", "level space", "restart", "resurect"})
     EXPECT_EQ(ask(line), "! команда работает только в игре") << line;
+
+  set_rand_seed(5);
+  const real first_draw = rand_real(0, 1);
+  set_rand_seed(5);
+  for (const char* line : {"spawn enemy.cosmic", "deg 1"})
+    EXPECT_EQ(ask(line), "! команда работает только в игре") << line;
+  EXPECT_EQ(rand_real(0, 1), first_draw) << "a random place or angle is not drawn for nothing";
 }
 
 TEST(Console, TellsTheVersion) {

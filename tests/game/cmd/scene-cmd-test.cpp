@@ -63,6 +63,27 @@ TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
   game.type(U"lev");
   game.press(keycode::down, 2);
   EXPECT_EQ(kvt::text_input, U"level space");
+
+  kvt::text_input.clear();
+  game.hold(keycode::up); // and left in the same step: the recalled line is there to move in
+  game.hold(keycode::left);
+  game.step();
+  game.release(keycode::up);
+  game.release(keycode::left);
+  enter(game, U"?");
+  EXPECT_EQ(take_answers(), "Янд语?! ");
+}
+
+TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {
+  Headless_game game;
+  game.press(keycode::console);
+  utf32 line = U"print ?";
+  line.back() = 0x110000;
+  game.type(line);
+  game.draw();
+  game.press(keycode::enable);
+  EXPECT_EQ(take_answers(), "\xEF\xBF\xBD ");
+  EXPECT_EQ(game.scene_name(), "CMD");
 }
 
 TEST(ConsoleScene, GivesUpTheKeyboardWhileASceneCoversIt) {

@@ -42,6 +42,8 @@ public:
     const Str name = pick(m_names);
     if (name == "rep" || name == "timed" || name == "drep" || name == "alias")
       return make_nested(name);
+    if (name == "scene_back") // none that closes a scene: from a task, two of them could leave none
+      return name + ' ' + pick({"0", "-1", "-2147483648", "2147483648", "x", "\xFF", "Ёж"});
     Str line = name;
     if (below(4) != 0)
       line = fitting_start(name);
@@ -55,7 +57,7 @@ public:
 private:
   static Strs harmless_names() {
     Strs names = g_cmd.get_names();
-    std::erase_if(names, [](const Str& name) { return name == "exit" || name == "abort" || name == "scene_back"; });
+    std::erase_if(names, [](const Str& name) { return name == "exit" || name == "abort"; });
     return names;
   }
 

@@ -88,8 +88,13 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
     handle_shortcut(window, key, scancode, mods);
 }
 
+/// X can hand over key symbols beyond Unicode, and no text may hold a surrogate.
+bool is_character(unsigned codepoint) {
+  return codepoint <= 0x10FFFF && (codepoint < 0xD800 || codepoint > 0xDFFF);
+}
+
 void glfw_char_callback(GLFWwindow*, unsigned codepoint) {
-  if (kvt::text_input_mode && !g_muted_key)
+  if (kvt::text_input_mode && !g_muted_key && is_character(codepoint))
     kvt::insert_text_input(utf32(1, codepoint));
 }
 

@@ -56,5 +56,5 @@ Scene_gamma::~Scene_gamma() {
 void Scene_gamma::draw(Image& dst) {
   m_menu->draw(dst);
   if (m_test_image)
-    insert(dst, *m_test_image, {dst.width() - m_test_image->width() - picture_right_margin, picture_top}, blend_diff);
+    insert(dst, *m_test_image, {dst.width() - m_test_image->width() - picture_right_margin, picture_top});
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr Rect panel{30, 30, 210, 130};
-constexpr int no_image_indent = 30; ///< to the left of the centre
+constexpr Rect panel{30, 30, 210, 150}; ///< tall enough for every row, so that none is cut off
+constexpr int no_image_indent = 30;     ///< to the left of the centre
 
 void select_hud(const Str& name) {
   hud_name = name;

@@ -7,6 +7,7 @@
 #include "core/locale.hpp"
 #include "core/resources.hpp"
 #include "core/text-input.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
 #include "game/bgp/registry.hpp"
 #include "game/scene/glass-hit-sfx.hpp"
 #include "game/scene/scene-bgp-select.hpp"
@@ -22,6 +23,7 @@
 #include "support/expect.hpp"
 #include "support/game/headless-game.hpp"
 #include "support/game/sound-recorder.hpp"
+#include "util/veci.hpp"
 
 namespace {
 
@@ -214,6 +216,22 @@ TEST_F(Flow_test, gamma_scene_borrows_the_window_mode_and_the_palette) {
   EXPECT_EQ(graphic::gamma, 1.0);
   EXPECT_TRUE(graphic::fullscreen);
   EXPECT_EQ(graphic::palette_file, amber);
+}
+
+TEST_F(Flow_test, gamma_picture_stands_as_it_is_near_the_right_edge) {
+  // So wide that it lies over the rows of the menu, which must not show through.
+  constexpr Veci size{480, 40};
+  constexpr Veci corner{512 - size.x - 15, 60};
+  constexpr Pal8 grey = 100;
+  sprite_store.push("graphic/images/misc/gamma test.png",
+                    std::make_shared<Sprite>(Image(size.x, size.y, grey), Image(size.x, size.y, mask_opaque)));
+  open<Scene_gamma>();
+  const Image& canvas = game.draw();
+  for (int y = corner.y; y < corner.y + size.y; ++y)
+    for (int x = corner.x; x < corner.x + size.x; ++x)
+      ASSERT_EQ(canvas(x, y), grey) << x << ", " << y;
+  EXPECT_NE(canvas(corner.x - 1, corner.y), grey);
+  EXPECT_NE(canvas(corner.x, corner.y - 1), grey);
 }
 
 TEST_F(Flow_test, background_choice_previews_hides_and_closes_only_itself) {

@@ -256,6 +256,19 @@ TEST_F(Settings_scenes_test, exactly_one_hud_is_on_whatever_the_letter_case) {
   EXPECT_EQ(hud_name, "asci");
 }
 
+TEST_F(Settings_scenes_test, the_hud_list_shows_its_last_row_whole) {
+  // Without a preview only the menu and a line at the centre are lit.
+  hud_name = "gone";
+  game.open<Scene_hud_select>();
+  const Image& canvas = game.draw();
+  constexpr int last_row_top = 30 + 25 + 11 + 5 * 18;
+  int lit = 0;
+  for (int y = last_row_top + 8; y < last_row_top + 14; ++y)
+    for (int x = 44; x < 80; ++x)
+      lit += canvas(x, y) != pal8::black;
+  EXPECT_GT(lit, 0);
+}
+
 TEST_F(Settings_scenes_test, debug_rows_clamp_the_tick_rate_and_do_without_a_player) {
   game.open<Scene_debug>();
   game.choose("Неуязвимость");

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/graphic/image/image.hpp"
 
 namespace bgp {
@@ -27,7 +29,7 @@ public:
   void update(double dt) override { m_time += dt; }
   void draw(Image& dst) const override {
     if (!dst.empty())
-      draw_frame(dst, static_cast<int>(frames_per_second * m_time));
+      draw_frame(dst, static_cast<int>(std::floor(frames_per_second * m_time)));
   }
 
 private:

@@ -189,7 +189,8 @@ Strs get_list() {
 
 Str rnd_name() {
   const Strs names = get_list();
-  return names[rand_fast(static_cast<unsigned>(names.size() - 1))];
+  // A single name needs no random number, and leaves the generator as it was.
+  return names.size() == 1 ? names.front() : names[rand_fast(static_cast<unsigned>(names.size() - 1))];
 }
 
 Shared<Bgp> make(const Str& name) {

@@ -37,12 +37,13 @@ Image reddened(Image image) {
 }
 
 TEST_F(Field_pattern_test, bands_and_weaves_follow_their_formulas) {
-  // The shift of the bands is negative at 4000, and the weave's scroll passes a power of two at 900.
+  // The shift of the bands is negative at 4000, where the remainder keeps its sign and no band is left; the weave's
+  // scroll passes a power of two at 900.
   for (const int n : {0, 77, 900, 3141, 4000, 20'000'000}) {
     SCOPED_TRACE(n);
     const auto band = [](float place, float angle, float x, bool red) {
-      const double position = place + std::cos(angle) * 100000;
-      return position - 40 * std::floor(position / 40) > 20 ? color_from_real(x * (1.f / width), red) : Pal8{0};
+      const float position = place + std::cos(angle) * 100000;
+      return std::fmod(position, 40.f) > 20 ? color_from_real(x * (1.f / width), red) : Pal8{0};
     };
     const float a = std::fmod(float(n) * 0.0005f, 1000.f);
     EXPECT_TRUE(same_pixels(draw("bgp_fast_lines", n, Image(width, height, unpainted)),

@@ -238,6 +238,15 @@ TEST_F(Simulation_test, bodies_bounce_off_walls_and_each_other) {
   }
 }
 
+TEST_F(Simulation_test, a_step_moves_a_body_by_a_sixtieth_of_its_speed) {
+  Physics_world world({.count_min = 1, .count_max = 1});
+  Object_base& body = *world.objects()[0];
+  // Multiplying by a rounded 1 / 60 would land one step of the last digit further.
+  std::tie(body.x, body.y, body.vx, body.vy) = std::tuple(100, 50, 248, 0);
+  world.step();
+  EXPECT_EQ(body.x, 100 + 248 / 60.0);
+}
+
 TEST_F(Simulation_test, a_world_refuses_settings_that_it_cannot_serve) {
   const std::pair<Config, const char*> cases[] = {
       {{.figure = Config::Figure{2}}, "unknown figure"},

@@ -20,13 +20,12 @@ real racing_shift(int frame) {
   return band_shift(std::fmod(real(frame) * radians_per_tick, restart_radians));
 }
 
-/// Whether `position` lies in the upper half of its period, in a form that can be vectorised. The bands go on below
-/// zero, where the shift spends half of its time.
+/// fmod(position, 40) > 20, in a form that can be vectorised. The remainder keeps the sign of `position`, so there are
+/// no bands below zero: while the shift is far below zero, which is half of the time, they leave the picture.
 bool in_band(real position) {
   constexpr int period = 40;
   constexpr real half = period / 2;
-  const real remainder = position - real(static_cast<int>(position) / period * period);
-  return (remainder > half) | ((remainder < 0) & (remainder > -half));
+  return position - real(static_cast<int>(position) / period * period) > half;
 }
 
 /// One row that brightens from left to right.

@@ -10,7 +10,8 @@ namespace {
 
 using Config = Physics_config;
 
-constexpr double step_time = 1.0 / 60;
+/// A step is a sixtieth of a second of the world's own time, whatever the frame rate.
+constexpr double steps_per_second = 60;
 
 Unique<Object_base> make_figure(Config::Figure figure) {
   switch (figure) {
@@ -29,7 +30,7 @@ Pal8 color_of(Config::Color type) {
 }
 
 void move_between_walls(double& position, double& speed, int side) {
-  position += speed * step_time;
+  position += speed / steps_per_second;
   if (position < 0) {
     position = 0;
     speed = -speed;

@@ -46,5 +46,6 @@ Shared<Entity_loader> make_entity_loader(const Str& type, const json& entry) {
   for (const Loader_type& row : loader_types)
     if (row.name == type)
       return row.make(entry);
-  kvt::fail("тип загрузчика объекта \"{}\" не зарегистрирован\n", type);
+  // Logs and scripts know the message with the lookup's word at its end.
+  kvt::fail("тип загрузчика объекта \"{}\" не зарегистрирован\nunordered_map::at", type);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/debug-switches.hpp"
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
@@ -123,6 +125,21 @@ TEST_F(Entity_draw_test, heat_shifts_blocks_nearby_while_it_lasts) {
   graphic::render_lag = false;
   heat.timer = 0;
   EXPECT_EQ(changed_area(), Recti());
+}
+
+TEST_F(Entity_draw_test, worn_down_heat_block_is_placed_by_its_exact_side) {
+  // Half of 5 is 2.5, so the block of 2 starts 1.25 before the centre, in the column and row of the one spark.
+  const Heat_distort heat{.max_duration = 1,
+                          .timer = 0.5,
+                          .flags = {.decrease_block_size = true},
+                          .radius = 0,
+                          .block_size = 5,
+                          .power = 20,
+                          .block_count = 1};
+  Image image(100, 100);
+  image.set(48, 48, pal8::white);
+  heat.draw(image, {50, 50});
+  EXPECT_EQ(std::ranges::count(image.pixels(), pal8::white), 2) << "the spark is copied away";
 }
 
 TEST_F(Entity_draw_test, hitbox_goes_to_the_debug_layer_in_red_while_touched) {

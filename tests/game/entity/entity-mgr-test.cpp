@@ -219,7 +219,7 @@ TEST_F(Entity_mgr_test, animation_settings_are_brought_into_range) {
 TEST_F(Entity_mgr_test, faulty_definitions_name_their_entry) {
   const Str explosion = R"("type": "explosion", "animation": {}, "particle_count": 1)";
   const std::pair<Str, Str> cases[] = {
-      {R"({"it": {}})", "тип загрузчика объекта \"error type\" не зарегистрирован"},
+      {R"({"it": {}})", "тип загрузчика объекта \"error type\" не зарегистрирован\nunordered_map::at"},
       {R"({"it": {"type": "explosion"}})", "\"animation\""},
       {R"({"it": {"type": "bullet", "animation": {"name": "nope", "contour_bf": "blend_add"}}})", "nope"},
       {R"({"it": {"type": "bullet", "animation": {"blend_f": "blend_nope"}}})", "blend_nope"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/math.hpp"
+
 TEST(Phys, velocity_sets_speed_and_direction) {
   const struct {
     Vec vel;
@@ -46,6 +48,21 @@ TEST(Phys, turns_once_before_the_move_and_once_after) {
   EXPECT_LT(length(phys.pos - Vec(0, -1)), 1e-5);
   EXPECT_EQ(phys.rot_speed, 100);
   EXPECT_NEAR(phys.deg, 360 - 90 - 100, 1e-3);
+}
+
+TEST(Phys, turning_speed_is_not_rounded_between_the_halves_of_a_step) {
+  for (const real rot_accel : {0.1f, 1.7f, 13.1f}) {
+    Phys phys;
+    phys.rot_speed = 90;
+    phys.rot_accel = rot_accel;
+    const double dt = 1.0 / 240;
+    const double first = 90 + rot_accel * (dt / 2);
+    const double second = rot_accel * (dt / 2) + first;
+    const real deg = wrap_deg(static_cast<real>(wrap_deg(static_cast<real>(first * dt)) + second * dt));
+    phys.update(dt);
+    EXPECT_EQ(phys.deg, deg) << rot_accel;
+    EXPECT_EQ(phys.rot_speed, static_cast<real>(second)) << rot_accel;
+  }
 }
 
 TEST(Phys, acceleration_acts_only_along_the_motion) {

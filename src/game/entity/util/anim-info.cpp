@@ -26,10 +26,11 @@ void Anim_info::load(const json& node) {
     return;
   }
 
+  // A name that the registry lacks is logged by the registry itself.
   const Str name = json_value<Str>(node, "name", {});
   if (!name.empty() && anim_mgr)
     anim = anim_mgr->find_anim(name).get();
-  if (!name.empty() && !anim)
+  else if (!name.empty())
     log_debug("нет анимации с именем\"{}\"", name);
 
   fixed_deg = json_value(node, "fixed_deg", false);

@@ -43,9 +43,13 @@ Vec trunc_vec(Vec v) {
 void shift_block(Image& dst, Vec center, const Strength& now, const Heat_distort::Flags& flags) {
   const Vec outwards = deg_to_vec(rand_real_fast(360));
   const real distance = flags.random_radius ? rand_real_fast(now.radius) : now.radius;
-  const int max_side = std::clamp(saturate_cast<int>(now.block_size), 0, std::max(dst.width(), dst.height()));
+  const auto widest = static_cast<real>(std::max(dst.width(), dst.height()));
+  const real fixed_side = std::clamp(now.block_size, 0.f, widest);
+  const int max_side = saturate_cast<int>(fixed_side);
   const int side = flags.random_block_size ? static_cast<int>(rand_fast2_step() % (max_side + 1U)) : max_side;
-  const Vec corner = trunc_vec(center + outwards * distance - Vec(side, side) / 2);
+  // A worn-down block keeps its fraction in the placing, so that it shrinks around its centre.
+  const real placed_side = flags.random_block_size ? static_cast<real>(side) : fixed_side;
+  const Vec corner = trunc_vec(center + outwards * distance - Vec(placed_side, placed_side) / 2);
 
   const Vec direction = deg_to_vec(rand_real_fast(360));
   const Vec to = corner + direction * (flags.random_power ? rand_real_fast(now.power) : now.power);

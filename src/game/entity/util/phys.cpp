@@ -49,18 +49,20 @@ void Phys::set_speed(real new_speed) {
 // Two half steps around the move. The game's speeds are tuned to this scheme, quirks included: each half turns
 // by a whole step's worth, and only the first one brakes.
 void Phys::update(Delta_time dt) {
-  turn(dt);
+  const double half = dt / 2;
+  const double first_rot_speed = std::max(rot_speed + rot_accel * half - rot_decel * half, 0.0);
+  turn(first_rot_speed, dt);
   const Vec mid_vel = accelerate(dt);
-  speed = static_cast<real>(std::max(speed - decel * (dt / 2), 0.0));
+  speed = static_cast<real>(std::max(speed - decel * half, 0.0));
   pos = {pos.x + mid_vel.x * dt, pos.y + mid_vel.y * dt};
-  turn(dt);
+  const double second_rot_speed = std::max(rot_accel * half + first_rot_speed - rot_decel * half, 0.0);
+  rot_speed = static_cast<real>(second_rot_speed);
+  turn(second_rot_speed, dt);
   accelerate(dt);
 }
 
-void Phys::turn(Delta_time dt) {
-  const double half = dt / 2;
-  rot_speed = static_cast<real>(std::max(rot_speed + rot_accel * half - rot_decel * half, 0.0));
-  deg = wrap_deg(static_cast<real>(deg + (invert_rot ? -rot_speed : rot_speed) * dt));
+void Phys::turn(double turn_speed, Delta_time dt) {
+  deg = wrap_deg(static_cast<real>(deg + (invert_rot ? -turn_speed : turn_speed) * dt));
 }
 
 /// Half a step of acceleration; returns the new velocity.

@@ -29,7 +29,8 @@ public:
   void update(Delta_time dt);
 
 private:
-  void turn(Delta_time dt);
+  /// Turns by `turn_speed` degrees per second, kept unrounded between the two halves of a step.
+  void turn(double turn_speed, Delta_time dt);
   Vec accelerate(Delta_time dt);
 
   // The last answer of `get_vel`, which spares a body flying straight all trigonometry.

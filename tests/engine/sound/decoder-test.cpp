@@ -58,16 +58,36 @@ TEST(Flac, OtherDepthsAreScaledOrRefused) {
             "Error while reading FLAC sample format");
 }
 
-TEST(Vorbis, FollowsItsSourceInPacketsOfSamples) {
-  const auto source = tone(20000, 2);
-  const Bytes file = encode_vorbis(source, 2);
-  EXPECT_EQ(load_vorbis(file, "a.ogg").samples, 20000U);
+TEST(Vorbis, FollowsItsSourceInPacketsOfWholeFrames) {
+  // 16384 samples hold 8192 frames of two channels, and 5461 of three.
+  const struct {
+    int channels;
+    Sizes packet_sizes;
+  } cases[]{{2, {65536, 65536, std::size_t{3616} * 8}}, {3, {65532, 65532, 65532, std::size_t{3617} * 12}}};
+  for (const auto& [channels, packet_sizes] : cases) {
+    const auto source = tone(20000, channels);
+    const Bytes file = encode_vorbis(source, channels);
+    EXPECT_EQ(load_vorbis(file, "a.ogg").samples, 20000U);
 
-  const Decoded decoded = decode_all("a.ogg", file);
-  ASSERT_EQ(decoded.packet_sizes, (Sizes{65536, 65536, std::size_t{3616} * 8}));
-  const auto samples = same_bytes_as<float>(decoded.bytes);
-  for (std::size_t i = 0; i < source.size(); ++i)
-    ASSERT_NEAR(samples[i], source[i] / 32768.0, 0.03) << i;
+    const Decoded decoded = decode_all("a.ogg", file);
+    ASSERT_EQ(decoded.packet_sizes, packet_sizes) << channels;
+    const auto samples = same_bytes_as<float>(decoded.bytes);
+    for (std::size_t i = 0; i < source.size(); ++i)
+      ASSERT_NEAR(samples[i], source[i] / 32768.0, 0.03) << i;
+  }
+}
+
+TEST(Decoders, AskedForNothingGiveNothing) {
+  for (const File& file : {File("a.raw", Bytes(10, 7)), File("a.flac", encode_flac(tone(100, 2), 2)),
+                           File("a.ogg", encode_vorbis(tone(100, 2), 2))}) {
+    const Audio audio = load_audio_from_memory(file);
+    const auto decoder = make_packet_decoder(audio);
+    EXPECT_TRUE(decoder->decode(0).empty()) << file.get_path();
+    EXPECT_FALSE(decoder->decode(16384).empty()) << file.get_path();
+  }
+  Audio opus;
+  opus.compression = Audio::Compression::opus;
+  EXPECT_TRUE(make_packet_decoder(opus)->decode(16384).empty()) << "Opus plays as silence";
 }
 
 TEST(Raw, PadsItsLastPacket) {

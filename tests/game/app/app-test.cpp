@@ -52,6 +52,19 @@ TEST(App, PendingErrorsShowOnceAndOnlyTheSoundErrorTimesOut) {
   EXPECT_EQ(game.scene_name(), "main menu");
 }
 
+TEST(App, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
+  Headless_game::sound_drivers = "absent";
+  Unique<Headless_game> game;
+  EXPECT_TRUE(has_text(log_of([&] { game = std::make_unique<Headless_game>(); }), "Sound disabled"));
+  game->step();
+  EXPECT_EQ(game->scene_name(), "msgbox enter");
+  game->press(keycode::enable);
+  EXPECT_EQ(game->scene_name(), "main menu");
+  game->press(keycode::down, 3); // every move of the cursor plays a note
+  game->run_for(20);
+  EXPECT_EQ(game->scene_name(), "main menu");
+}
+
 TEST(App, SlowFramesSuspendPacingAndLagWearsOffInGameTime) {
   Headless_game game;
   kvt::real_dt = graphic::lag_frame_time;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/game-settings.hpp"
 #include "core/graphic-settings.hpp"
 #include "core/locale.hpp"
 #include "core/resources.hpp"
 #include "core/text-input.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
+#include "engine/sound/sound-helper.hpp"
 #include "game/bgp/registry.hpp"
 #include "game/scene/glass-hit-sfx.hpp"
 #include "game/scene/scene-bgp-select.hpp"
@@ -289,6 +292,37 @@ TEST_F(Flow_test, glass_hit_sounds_where_the_ball_is) {
   ASSERT_EQ(sounds.played.size(), 1u);
   EXPECT_EQ(sounds.played[0].position, (Vec3{6, 4.5, 0}));
   EXPECT_TRUE(has_text(sounds.played[0].name, "sfx/hit/glass/"));
+}
+
+TEST_F(Flow_test, the_cursor_and_the_ball_pick_among_all_their_sounds_and_each_is_shipped) {
+  const auto names_played = [&](const std::function<void()>& action) {
+    sounds.played.clear();
+    for (int i = 0; i < 200; ++i)
+      action();
+    std::set<Str> names;
+    for (const auto& sound : sounds.played)
+      names.insert(sound.name);
+    return names;
+  };
+  const auto numbered = [](const Str& folder, int count) {
+    std::set<Str> names;
+    for (int number = 1; number <= count; ++number)
+      names.insert(fmt::format("{}{}.flac", folder, number));
+    return names;
+  };
+  const std::function<void()> move_cursor = [&] { game.press(keycode::down); };
+  const std::function<void()> hit_glass = [] { play_glass_hit_sfx({100, 100}); };
+  EXPECT_EQ(names_played(move_cursor), numbered("sfx/UI/Tesvar guitar/", 11));
+  EXPECT_EQ(names_played(hit_glass), numbered("sfx/hit/glass/", 4));
+
+  // The real manager, unlike the silent one, throws for a name that it does not hold.
+  load_sounds();
+  for (const auto& action : {move_cursor, hit_glass})
+    for (int i = 0; i < 200; ++i) {
+      ASSERT_NO_THROW(action());
+      if (i % 50 == 0)
+        kvt::sound_mgr->remove_all();
+    }
 }
 
 } // namespace

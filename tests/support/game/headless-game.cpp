@@ -64,7 +64,7 @@ Headless_game::Headless_game(const std::function<void(const Str&)>& fill_install
 }
 
 void Headless_game::start(std::uint32_t seed, void (*open_archive)()) {
-  setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/1);
+  setenv("ALSOFT_DRIVERS", sound_drivers.c_str(), /*overwrite=*/1);
   set_rand_seed(seed);
   load_config();
   init_canvas();

@@ -12,6 +12,8 @@ class Headless_game {
 public:
   /// Settings that lead straight to the main menu, in English.
   static constexpr Str_view returning_player = R"({"first_start": false, "game": {"locale": "locales/EN.json"}})";
+  /// The sound backends that the game may open: one that plays nothing, unless a test asks for no device at all.
+  static inline Str sound_drivers = "null";
 
   /// Starts the game with this config.json ("{}" is a first start) and runs the step that opens the first scenes.
   explicit Headless_game(Str_view config = returning_player, std::uint32_t seed = 1);

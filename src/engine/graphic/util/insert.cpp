@@ -1,5 +1,15 @@
 #include "engine/graphic/util/insert.hpp"
 
+#ifdef __x86_64__
+// GCC 12 takes the deliberately undefined vectors inside some AVX-512 intrinsics for uninitialised ones.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
+
 #include "engine/graphic/util/blend-dispatch.hpp"
 #include "engine/graphic/util/simd.hpp"
 #include "util/log.hpp"
@@ -88,8 +98,7 @@ void blend_opaque_by(Overlap area, Blend blend) {
 }
 
 template <class Blend>
-KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void blend_opaque(Image& dst, const Sprite& src, Vec pos, Blend blend) {
-  const Overlap area = find_overlap(dst, src.image, &src.mask, pos);
+KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void blend_opaque(Overlap area, Blend blend) {
   if (area.width >= 16)
     blend_opaque_by<simd::Bytes16>(area, blend);
   else if (area.width >= 8)
@@ -98,6 +107,143 @@ KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void blend_opaque(Image& dst, const Sprite& s
     blend_opaque_by<simd::Bytes4>(area, blend);
   else
     blend_opaque_singly(area, blend);
+}
+
+#ifdef __x86_64__
+// Two-pixel tables looked up by gathers. A gather reads a four-byte word where an entry is one byte, so each lane
+// reads the aligned word that holds its entry and shifts the entry down: no word reaches past the table's end.
+// An entry is at `major * 256 + minor`; `in_major` tells whether the drawn pixel is `major`. Without a mask every
+// pixel is drawn; with one, chunks that are wholly transparent are skipped, and the result is the same.
+
+/// Looks up the first 8 pairs; the entries are in the low 8 bytes.
+[[gnu::target("avx2")]] inline __m128i look_up_8(const Pal8* entries, __m128i major, __m128i minor) {
+  const __m256i three = _mm256_set1_epi32(3);
+  const __m256i index = _mm256_or_si256(_mm256_slli_epi32(_mm256_cvtepu8_epi32(major), 8), _mm256_cvtepu8_epi32(minor));
+  const __m256i words =
+      _mm256_i32gather_epi32(reinterpret_cast<const int*>(entries), _mm256_andnot_si256(three, index), 1);
+  const __m256i found = _mm256_srlv_epi32(words, _mm256_slli_epi32(_mm256_and_si256(index, three), 3));
+  const __m256i low_bytes =
+      _mm256_shuffle_epi8(found, _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, //
+                                                  0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+  return _mm_unpacklo_epi32(_mm256_castsi256_si128(low_bytes), _mm256_extracti128_si256(low_bytes, 1));
+}
+
+/// Looks up 16 pairs.
+[[gnu::target("avx512f")]] inline __m128i look_up_16(const Pal8* entries, __m128i major, __m128i minor) {
+  const __m512i three = _mm512_set1_epi32(3);
+  const __m512i index = _mm512_or_si512(_mm512_slli_epi32(_mm512_cvtepu8_epi32(major), 8), _mm512_cvtepu8_epi32(minor));
+  const __m512i words = _mm512_i32gather_epi32(_mm512_andnot_si512(three, index), entries, 1);
+  return _mm512_cvtepi32_epi8(_mm512_srlv_epi32(words, _mm512_slli_epi32(_mm512_and_si512(index, three), 3)));
+}
+
+/// Blends 8 pixels into `out`; false if the mask, where there is one, leaves all of them as they are.
+template <bool in_major>
+[[gnu::target("avx2")]] inline bool merge_8(const Pal8* entries, const Pal8* color, const Pal8* mask, const Pal8* dst,
+                                            __m128i& out) {
+  const __m128i in = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(color));
+  const __m128i bg = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst));
+  if (!mask) {
+    out = in_major ? look_up_8(entries, in, bg) : look_up_8(entries, bg, in);
+    return true;
+  }
+  // Odd mask values are transparent; this moves their low bit to the top, where `blendv` looks.
+  const __m128i transparent = _mm_slli_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(mask)), 7);
+  if ((_mm_movemask_epi8(transparent) & 0xff) == 0xff)
+    return false;
+  const __m128i blended = in_major ? look_up_8(entries, in, bg) : look_up_8(entries, bg, in);
+  out = _mm_blendv_epi8(blended, bg, transparent);
+  return true;
+}
+
+/// The same for 16 pixels.
+template <bool in_major>
+[[gnu::target("avx512f")]] inline bool merge_16(const Pal8* entries, const Pal8* color, const Pal8* mask,
+                                                const Pal8* dst, __m128i& out) {
+  const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(color));
+  const __m128i bg = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  if (!mask) {
+    out = in_major ? look_up_16(entries, in, bg) : look_up_16(entries, bg, in);
+    return true;
+  }
+  const __m128i transparent = _mm_slli_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask)), 7);
+  if (_mm_movemask_epi8(transparent) == 0xffff)
+    return false;
+  const __m128i blended = in_major ? look_up_16(entries, in, bg) : look_up_16(entries, bg, in);
+  out = _mm_blendv_epi8(blended, bg, transparent);
+  return true;
+}
+
+// Like `blend_opaque_by`, the last chunk of a row may overlap its neighbour and is worked out first.
+
+/// The area is at least 8 wide.
+template <bool in_major>
+[[gnu::target("avx2")]] void blend_by_table_8(Overlap area, const Pal8* entries) {
+  constexpr int lanes = 8;
+  const int last = area.width - lanes;
+  for (int y = 0; y < area.height; ++y) {
+    const Pal8* mask = area.mask ? area.mask + y * area.src_pitch : nullptr;
+    const auto at = [mask](int x) { return mask ? mask + x : nullptr; };
+    __m128i tail, chunk;
+    const bool tail_drawn = merge_8<in_major>(entries, area.color + last, at(last), area.dst + last, tail);
+    for (int x = 0; x < last; x += lanes)
+      if (merge_8<in_major>(entries, area.color + x, at(x), area.dst + x, chunk))
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(area.dst + x), chunk);
+    if (tail_drawn)
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(area.dst + last), tail);
+    area.dst += area.dst_pitch;
+    area.color += area.src_pitch;
+  }
+}
+
+/// The area is at least 16 wide.
+template <bool in_major>
+[[gnu::target("avx512f")]] void blend_by_table_16(Overlap area, const Pal8* entries) {
+  constexpr int lanes = 16;
+  const int last = area.width - lanes;
+  for (int y = 0; y < area.height; ++y) {
+    const Pal8* mask = area.mask ? area.mask + y * area.src_pitch : nullptr;
+    const auto at = [mask](int x) { return mask ? mask + x : nullptr; };
+    __m128i tail, chunk;
+    const bool tail_drawn = merge_16<in_major>(entries, area.color + last, at(last), area.dst + last, tail);
+    for (int x = 0; x < last; x += lanes)
+      if (merge_16<in_major>(entries, area.color + x, at(x), area.dst + x, chunk))
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(area.dst + x), chunk);
+    if (tail_drawn)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(area.dst + last), tail);
+    area.dst += area.dst_pitch;
+    area.color += area.src_pitch;
+  }
+}
+#endif
+
+/// Blends through a two-pixel table with gathers, where the processor has them and the area is wide enough.
+/// Returns false if it did nothing.
+template <bool in_major>
+bool blend_by_table([[maybe_unused]] Overlap area, [[maybe_unused]] const Pal8* entries) {
+#ifdef __x86_64__
+  if (area.width >= 16 && __builtin_cpu_supports("avx512f")) {
+    blend_by_table_16<in_major>(area, entries);
+    return true;
+  }
+  if (area.width >= 8 && __builtin_cpu_supports("avx2")) {
+    blend_by_table_8<in_major>(area, entries);
+    return true;
+  }
+#endif
+  return false;
+}
+
+template <class Blend>
+bool blend_by_gathers(Overlap, Blend) {
+  return false;
+}
+
+bool blend_by_gathers(Overlap area, blender::Table blend) {
+  return blend_by_table<true>(area, blend.entries);
+}
+
+bool blend_by_gathers(Overlap area, blender::Level blend) {
+  return blend_by_table<false>(area, blend.entries);
 }
 
 /// One axis of `get_insert_bound`: the first visible source pixel and how many follow.
@@ -127,19 +273,25 @@ void insert(Image& dst, const Image& src, Vec pos) {
 
 void insert(Image& dst, const Image& src, Vec pos, blend_pf bf, int optional) {
   if (const Overlap area = find_overlap(dst, src, nullptr, pos); area.dst)
-    with_blend(bf, optional, [&](auto blend) { blend_all(area, blend); });
+    with_blend(bf, optional, [&](auto blend) {
+      if (!blend_by_gathers(area, blend))
+        blend_all(area, blend);
+    });
 }
 
 void insert(Image& dst, const Sprite& src, Vec pos) {
   if (!src.empty())
-    blend_opaque(dst, src, pos, blender::Copy{});
+    blend_opaque(find_overlap(dst, src.image, &src.mask, pos), blender::Copy{});
 }
 
 void insert(Image& dst, const Sprite& src, Vec pos, blend_pf bf, int optional) {
   if (src.empty() || dst.empty())
     log_warning("WARNING: src or dst is empty");
   else
-    with_blend(bf, optional, [&](auto blend) { blend_opaque(dst, src, pos, blend); });
+    with_blend(bf, optional, [&, area = find_overlap(dst, src.image, &src.mask, pos)](auto blend) {
+      if (!blend_by_gathers(area, blend))
+        blend_opaque(area, blend);
+    });
 }
 
 void blend_image(Image& dst, const Image& src, blend_pf bf, int optional) {

@@ -24,6 +24,12 @@ void check_inserts(int width, Vec pos, blend_pf bf, int optional) {
   // Any odd mask value is transparent, not only 255.
   const Sprite sprite(test::random_image(width, 5, 2), test::random_image(width, 5, 3));
   const Sprite solid(sprite.image, Image(width, 5, mask_opaque));
+  // Transparent runs longer than any chunk that the blits work in.
+  Sprite banded = sprite;
+  for (int y = 0; y < banded.height(); ++y)
+    for (int x = 0; x < width; ++x)
+      if (x / 19 % 2 == 0)
+        banded.mask(x, y) = mask_transparent;
   const auto drawn = [&](const auto& src, auto... blend) {
     Image dst = ground;
     insert(dst, src, pos, blend...);
@@ -32,6 +38,7 @@ void check_inserts(int width, Vec pos, blend_pf bf, int optional) {
   ASSERT_TRUE(same_pixels(drawn(sprite), plain_insert(ground, sprite, pos, blend_past, 0)));
   ASSERT_TRUE(same_pixels(drawn(sprite, bf, optional), plain_insert(ground, sprite, pos, bf, optional)));
   ASSERT_TRUE(same_pixels(drawn(solid, bf, optional), plain_insert(ground, solid, pos, bf, optional)));
+  ASSERT_TRUE(same_pixels(drawn(banded, bf, optional), plain_insert(ground, banded, pos, bf, optional)));
   ASSERT_TRUE(same_pixels(drawn(solid.image), plain_insert(ground, solid, pos, blend_past, 0)));
   ASSERT_TRUE(same_pixels(drawn(solid.image, bf, optional), plain_insert(ground, solid, pos, bf, optional)));
 }

@@ -58,8 +58,118 @@ constexpr std::uint32_t minstd_next(std::uint32_t x) {
 
 /// The short generator of `rand_real_fast`: 0 to 32766, in short cycles.
 constexpr std::uint32_t short_rand_next(std::uint32_t x) {
-  return (x * 8253729U + 2396403U) % 32767U;
+  constexpr std::uint32_t modulus = 32767;
+  const std::uint32_t sum = x * 8253729U + 2396403U; // wraps at 2^32
+  // 2^15 is 1 modulo 2^15 - 1, so two folds bring the sum below twice the modulus without a division.
+  std::uint32_t folded = (sum & modulus) + (sum >> 15);
+  folded = (folded & modulus) + (folded >> 15);
+  return folded >= modulus ? folded - modulus : folded;
 }
+
+/// What `rand_real_fast` makes of a new state of `short_rand_next`: in [0, max).
+constexpr real short_rand_real(std::uint32_t state, real max = 1) {
+  return max * (1.f / 32767.f) * static_cast<real>(state);
+}
+
+/// `a * b` modulo 2^31 - 1, for `a` and `b` below that. The first fold leaves less than twice the modulus and the
+/// second less than the modulus, as only a product of 0 is a multiple of the prime modulus.
+constexpr std::uint32_t minstd_product(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t product = a * b;
+  const auto folded = static_cast<std::uint32_t>((product & minstd_modulus) + (product >> 31));
+  return (folded & minstd_modulus) + (folded >> 31);
+}
+
+/// The next `count` states of the minimal standard generator after `state`, which must be below the modulus. Each is
+/// the state times a power of the factor, so that none has to wait for the one before.
+template <std::size_t count>
+std::array<std::uint32_t, count> minstd_ahead(std::uint32_t state) {
+  static constexpr auto powers = [] {
+    std::array<std::uint32_t, count> made{};
+    std::uint32_t power = 1;
+    for (std::uint32_t& entry : made)
+      entry = power = minstd_next(power);
+    return made;
+  }();
+  std::array<std::uint32_t, count> states;
+  for (std::size_t i = 0; i < count; ++i)
+    states[i] = minstd_product(state, powers[i]);
+  return states;
+}
+
+/// The states of a minimal standard generator from a word of any value, worked out a block ahead.
+class Minstd_queue {
+public:
+  explicit Minstd_queue(std::uint32_t word) : m_state(word) {}
+
+  /// What `minstd_next` of the state would be.
+  std::uint32_t next() {
+    if (m_next == m_block.size()) {
+      m_block = minstd_ahead<block_size>(reduced_state());
+      m_next = 0;
+    }
+    return m_state = m_block[m_next++];
+  }
+
+  /// The next `count` values of `next`, at once.
+  template <std::size_t count>
+  std::array<std::uint32_t, count> take() {
+    const auto states = minstd_ahead<count>(reduced_state());
+    m_state = states.back();
+    m_next = m_block.size();
+    return states;
+  }
+
+  /// The word it started from until the first `next`.
+  std::uint32_t state() const { return m_state; }
+
+private:
+  static constexpr std::size_t block_size = 32;
+
+  /// Only a word that never came from the generator can be above the modulus.
+  std::uint32_t reduced_state() const { return m_state < minstd_modulus ? m_state : m_state % minstd_modulus; }
+
+  std::array<std::uint32_t, block_size> m_block{};
+  std::size_t m_next = block_size;
+  std::uint32_t m_state;
+};
+
+/// The states of `short_rand_next` from a word of any value, looked up, which breaks the chain of multiplications.
+/// From any state the generator runs into a cycle of at most 298 states within 458 steps, so a short list holds them.
+class Short_rand_path {
+public:
+  explicit Short_rand_path(std::uint32_t word) : m_state(word) {
+    for (std::uint32_t& state : m_path)
+      state = word = short_rand_next(word);
+    // The last state is on the cycle, and so is the one a cycle before it.
+    const std::size_t last = m_path.size() - 1;
+    std::size_t cycle = 1;
+    while (m_path[last - cycle] != m_path[last])
+      ++cycle;
+    std::size_t start = 0;
+    while (m_path[start] != m_path[start + cycle])
+      ++start;
+    m_loop = start;
+    m_end = start + cycle;
+  }
+
+  /// What `short_rand_next` of the state would be.
+  std::uint32_t next() {
+    m_state = m_path[m_next];
+    m_next = m_next + 1 == m_end ? m_loop : m_next + 1;
+    return m_state;
+  }
+
+  /// The word it started from until the first `next`.
+  std::uint32_t state() const { return m_state; }
+
+private:
+  /// Room for the longest run into a cycle and then that cycle twice.
+  std::array<std::uint32_t, 458 + 2 * 298> m_path;
+  std::size_t m_next = 0;
+  std::size_t m_loop;
+  std::size_t m_end;
+  std::uint32_t m_state;
+};
 
 /// The four words of a xorshift128 generator, newest first.
 using Xorshift_state = std::array<std::uint32_t, 4>;
@@ -108,7 +218,7 @@ inline unsigned rand_fast(unsigned max) {
 
 /// In [0, max).
 inline real rand_real_fast(real max = 1) {
-  return max * (1.f / 32767.f) * static_cast<real>(rand_real_fast_step());
+  return short_rand_real(rand_real_fast_step(), max);
 }
 
 /// In [0, 1), in 2^24 steps, from `rand_real_engine2`.

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <climits>
+#include <numeric>
 #include <random>
+#include <vector>
 
 #include "support/expect.hpp"
 #include "util/delay.hpp"
@@ -38,6 +40,48 @@ TEST(Random, FirstDrawsFollowTheRules) {
   Xorshift_state marsaglia{88675123, 521288629, 362436069, 123456789};
   EXPECT_EQ(xorshift128(marsaglia), 3701687786U);
   EXPECT_EQ(xorshift128(marsaglia), 458299110U);
+}
+
+TEST(Random, LookedUpShortStatesFollowTheRecurrenceFromEveryStart) {
+  // Every state below the modulus, and words above it, which the first step brings below.
+  std::vector<std::uint32_t> starts(32767);
+  std::iota(starts.begin(), starts.end(), 0U);
+  starts.insert(starts.end(), {32767U, 65535U, 2147483647U, 4294967295U});
+  for (const std::uint32_t start : starts) {
+    Short_rand_path path(start);
+    ASSERT_EQ(path.state(), start);
+    std::uint32_t expected = start;
+    // Well past the longest run into a cycle and that cycle.
+    for (int i = 0; i < 1200; ++i) {
+      expected = (expected * 8253729U + 2396403U) % 32767U;
+      ASSERT_EQ(path.next(), expected) << start << " " << i;
+    }
+    ASSERT_EQ(path.state(), expected);
+  }
+}
+
+TEST(Random, QueuedMinstdStatesFollowTheRecurrenceFromAnyWord) {
+  constexpr std::uint64_t modulus = 2147483647, high = std::uint64_t{1} << 30;
+  for (const std::uint32_t word : {1U, 48271U, 2147483646U, 2147483647U, 2147483648U, 4294967294U, 4294967295U}) {
+    Minstd_queue queue(word);
+    EXPECT_EQ(queue.state(), word);
+    std::uint64_t expected = word % modulus;
+    const auto follows = [&](std::uint32_t value) {
+      expected = expected * 48271 % modulus;
+      return value == expected;
+    };
+    // One at a time and in tens, across the ends of its blocks.
+    for (int round = 0; round < 10; ++round) {
+      for (int i = 0; i < 7 * round; ++i)
+        ASSERT_TRUE(follows(queue.next())) << word << " " << round;
+      for (const std::uint32_t value : queue.take<10>())
+        ASSERT_TRUE(follows(value)) << word << " " << round;
+      ASSERT_EQ(queue.state(), expected);
+    }
+  }
+  for (const std::uint64_t a : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, high, modulus - 1})
+    for (const std::uint64_t b : {std::uint64_t{1}, std::uint64_t{48271}, high, modulus - 2, modulus - 1})
+      EXPECT_EQ(minstd_product(a, b), a * b % modulus) << a << " " << b;
 }
 
 TEST(Random, WideRangesMatchTheRejectionMethodOfTheStandardLibrary) {

@@ -69,6 +69,7 @@ Resize_mode resize_mode_for(const GLFWvidmode& mode) {
 
 void measure_monitor() {
   const GLFWvidmode mode = primary_video_mode().value_or(GLFWvidmode{});
+  graphic::reported_monitor_rate = std::max(mode.refreshRate, 0);
   if (mode.refreshRate > 0) {
     graphic::monitor_rate = mode.refreshRate;
     calibrate_delay(1.0 / mode.refreshRate);

@@ -35,7 +35,7 @@ void graphic::set_vsync(bool enable) {
 
 void graphic::set_target_fps(int fps) {
   if (fps <= 0)
-    fps = std::max(2 * monitor_rate, lowest_fallback_fps);
+    fps = std::max(2 * reported_monitor_rate, lowest_fallback_fps);
   if (fps != monitor_rate)
     set_vsync(false);
 

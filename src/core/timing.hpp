@@ -31,7 +31,8 @@ namespace graphic {
 inline bool vsync = false;                   ///< change it with `set_vsync`
 inline int target_fps = 360;                 ///< the frame limit; change it with `set_target_fps`
 inline Seconds frame_time = 1.0 / 360;       ///< the frame interval of that limit
-inline int monitor_rate = 60;                ///< in hertz
+inline int monitor_rate = 60;                ///< in hertz; 60 until a monitor tells another
+inline int reported_monitor_rate = 0;        ///< what the monitor tells; 0 before the window and where it tells none
 inline Seconds vsync_frame_time = 1.0 / 360; ///< the monitor's interval, once the window exists
 inline Seconds lag_frame_time = 1.0 / 54;    ///< a frame this slow sets `render_lag`
 
@@ -59,7 +60,7 @@ inline Seconds soft_draw_time = 0;      ///< how long the last frame took to dra
 void set_vsync(bool enable);
 
 /// Any limit but the monitor's rate turns vsync off, and one below 30 turns frame pacing off.
-/// A limit of 0 or less means twice the monitor's rate, and at least 90.
+/// A limit of 0 or less means twice the rate that the monitor reports, and at least 90.
 void set_target_fps(int fps);
 
 /// Vsync is a limit too, so lifting the limit turns it off.

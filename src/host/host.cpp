@@ -36,8 +36,9 @@ void Host::exit() {
 }
 
 void Host::init_random() const {
-  const auto seed = m_launch.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-  set_rand_seed(seed);
+  // The seed is an int: "-s -3" reads as -3, and the generators take its bits unchanged.
+  const auto seed = static_cast<int>(m_launch.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+  set_rand_seed(static_cast<std::uint32_t>(seed));
   log_debug("Сид рандома: {}\n", seed);
 }
 

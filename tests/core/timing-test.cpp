@@ -20,10 +20,22 @@ TEST(Frame_rate, VsyncAndTheLimitKeepEachOtherInStep) {
   EXPECT_FALSE(wait_frame || wait_frame_bak);
 }
 
-TEST(Frame_rate, ALimitThatWouldHangTheLoopIsReplaced) {
-  set_target_fps(0);
-  EXPECT_EQ(target_fps, 120);
-  monitor_rate = 30;
-  set_target_fps(-5);
-  EXPECT_EQ(frame_time, 1.0 / 90);
+TEST(Frame_rate, ALimitThatWouldHangTheLoopIsTwiceTheReportedRateAndAtLeast90) {
+  struct Case {
+    int reported_rate;
+    int fps;
+    int expected;
+  };
+  for (const Case& test : {
+           Case{0, 0, 90}, // the 60 Hz assumed for a monitor that tells nothing is not taken for its rate
+           Case{30, -5, 90},
+           Case{45, 0, 90},
+           Case{144, 0, 288},
+       }) {
+    reported_monitor_rate = test.reported_rate;
+    monitor_rate = test.reported_rate > 0 ? test.reported_rate : 60;
+    set_target_fps(test.fps);
+    EXPECT_EQ(target_fps, test.expected) << test.reported_rate;
+    EXPECT_EQ(frame_time, 1.0 / test.expected) << test.reported_rate;
+  }
 }

@@ -98,6 +98,14 @@ TEST(CommandLine, HelpAndVersionTouchNothing) {
   EXPECT_FALSE(std::filesystem::exists(game.path("configs")));
 }
 
+TEST(CommandLine, TheSeedIsLoggedAsTheIntThatSeeds) {
+  Game_driver game;
+  for (const char* seed : {"-3", "4294967293"}) {
+    EXPECT_EQ(game.run_without_display({"-dw", "-s", seed}), 1);
+    EXPECT_TRUE(has_text(game.output(), "Сид рандома: -3\n")) << seed;
+  }
+}
+
 TEST(Trouble, UnknownScanCodesAreKeptAndMinusOneMeansTheDefault) {
   constexpr int scancode_of_up = 111;
   Game_driver game;

@@ -1,5 +1,6 @@
 // What the window shows, and where.
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "e2e/driver/game-driver.hpp"
 #include "support/expect.hpp"
@@ -64,6 +65,14 @@ TEST(Window, ABrokenShaderIsReportedOnTheErrorStream) {
   game.start();
   EXPECT_TRUE(has_text(game.output(), "Fragment shader failed: "));
   EXPECT_EQ(game.quit_from_main_menu(), 0);
+}
+
+TEST(Window, AFrameLimitOfZeroFollowsTheRateThatTheMonitorReports) {
+  Game_driver game;
+  game.configure(R"({"graphic": {"sync": {"target_fps": 0}}})");
+  game.start();
+  ASSERT_EQ(game.quit_from_main_menu(), 0);
+  EXPECT_EQ(game.config()["graphic"]["sync"]["target_fps"], 90) << "the virtual display reports no rate";
 }
 
 TEST(Window, FitsThePictureByTheResizeMode) {

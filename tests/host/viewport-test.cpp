@@ -31,3 +31,32 @@ TEST(Viewport, AWindowOfTheCanvasSizeShowsItUnscaled) {
       ASSERT_TRUE(viewport.w == w && viewport.h == 333 && viewport.left == 0 && viewport.bottom == 0) << w;
     }
 }
+
+TEST(Viewport, TheDefaultModeShowsTheWholeCanvas) {
+  using enum Resize_mode;
+  struct Case {
+    Size monitor;
+    Size canvas;
+    Resize_mode expected;
+  };
+  for (const Case& test : {
+           Case{{1920, 1080}, {512, 384}, y_only},
+           Case{{1280, 1024}, {512, 384}, x_only}, // 5:4 is narrower than the canvas
+           Case{{1024, 768}, {512, 384}, y_only},  // the canvas's own shape
+           Case{{1080, 1920}, {512, 384}, x_only},
+           Case{{1920, 1200}, {640, 360}, x_only}, // 16:10 is narrower than 16:9
+           Case{{2560, 1080}, {640, 360}, y_only},
+           Case{{1024, 1024}, {512, 384}, one_to_one},
+           Case{{1152, 1152}, {512, 384}, x_only}, // three times the canvas would be 1536 wide
+           Case{{400, 400}, {512, 384}, x_only},   // the canvas itself does not fit
+           Case{{1000, 1000}, {300, 500}, one_to_one},
+       }) {
+    const Resize_mode mode = resize_mode_for(test.monitor, test.canvas);
+    const Viewport picture = fit_viewport(mode, test.canvas, test.monitor);
+    const auto trace = testing::Message()
+                       << test.canvas.w << 'x' << test.canvas.h << " on " << test.monitor.w << 'x' << test.monitor.h;
+    EXPECT_EQ(mode, test.expected) << trace;
+    EXPECT_TRUE(picture.left + picture.w <= test.monitor.w && picture.bottom + picture.h <= test.monitor.h) << trace;
+    EXPECT_TRUE(picture.w == test.monitor.w || picture.h == test.monitor.h || mode == one_to_one) << trace;
+  }
+}

@@ -152,7 +152,7 @@ TEST_F(Settings, AFailingWriteLeavesTheOldFilesWhole) {
 TEST_F(Settings, HostileNumbersAreTamed) {
   load_text(R"({"graphic": {"frame_skip": -1, "sync": {"target_fps": 0}}})");
   EXPECT_EQ(graphic::frame_skip, 0U);
-  EXPECT_EQ(graphic::target_fps, 120);
+  EXPECT_EQ(graphic::target_fps, 90) << "no monitor has reported a rate";
   load_text(R"({"graphic": {"frame_skip": 4294967295, "epge": {"epge_count": 1e18}}})");
   EXPECT_EQ(graphic::frame_skip, unsigned{INT_MAX});
 }

@@ -61,14 +61,9 @@ std::optional<GLFWvidmode> primary_video_mode() {
   return mode ? std::optional(*mode) : std::nullopt;
 }
 
-Resize_mode resize_mode_for(const GLFWvidmode& mode) {
-  if (mode.width == mode.height)
-    return Resize_mode::one_to_one;
-  return mode.width > mode.height ? Resize_mode::y_only : Resize_mode::x_only;
-}
-
-void measure_monitor() {
+void measure_monitor(Size canvas) {
   const GLFWvidmode mode = primary_video_mode().value_or(GLFWvidmode{});
+  graphic::reported_monitor_rate = std::max(mode.refreshRate, 0);
   if (mode.refreshRate > 0) {
     graphic::monitor_rate = mode.refreshRate;
     calibrate_delay(1.0 / mode.refreshRate);
@@ -77,7 +72,7 @@ void measure_monitor() {
   // period would change the game's speed.
   graphic::vsync_frame_time = 1.0 / graphic::monitor_rate;
   if (mode.width > 0 && mode.height > 0)
-    graphic::default_resize_mode = resize_mode_for(mode);
+    graphic::default_resize_mode = resize_mode_for({mode.width, mode.height}, canvas);
 }
 
 void set_swap_interval(bool vsync) {
@@ -129,7 +124,7 @@ void Host_glfw::init_window() {
 
   _set_resize_mode(graphic::resize_mode);
   _set_fullscreen(graphic::fullscreen);
-  measure_monitor();
+  measure_monitor(m_canvas_size);
   _set_mouse_cursor_mode(graphic::show_mouse_cursor);
   init_icon(m_window.get());
 }

@@ -35,3 +35,14 @@ Viewport fit_viewport(Resize_mode mode, Size canvas, Size window) {
     default: return fit_whole_multiple(canvas, window);
   }
 }
+
+Resize_mode resize_mode_for(Size monitor, Size canvas) {
+  const auto shows_all = [&](Resize_mode mode) {
+    const Viewport viewport = fit_viewport(mode, canvas, monitor);
+    return viewport.left + viewport.w <= monitor.w && viewport.bottom + viewport.h <= monitor.h;
+  };
+  if (monitor.w == monitor.h && shows_all(Resize_mode::one_to_one))
+    return Resize_mode::one_to_one;
+  const bool at_least_as_wide = std::int64_t{monitor.w} * canvas.h >= std::int64_t{canvas.w} * monitor.h;
+  return at_least_as_wide ? Resize_mode::y_only : Resize_mode::x_only;
+}

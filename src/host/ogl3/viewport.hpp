@@ -21,3 +21,8 @@ struct Viewport {
 
 /// Fits the canvas into a window. What does not fit is cut at the top and at the right.
 Viewport fit_viewport(Resize_mode mode, Size canvas, Size window);
+
+/// The mode that shows the whole canvas on a monitor of this size, filling it as far as the shapes allow:
+/// a whole-number scale on a square monitor where that fits, else fitting the side that runs out first.
+/// Needs a canvas of positive size.
+Resize_mode resize_mode_for(Size monitor, Size canvas);

@@ -4,11 +4,9 @@ import numpy as np
 from common import CLEAR, INKS, centred_coordinates, from_grid, outlined
 from sprites.animation import Animation, round_hitbox, squared
 
-SHOT = """
-.......2343..
-2334455667775
-.......2343..
-"""
+# A light core that brightens towards the head, in a dark rim that parts it from a bright sky. The dark pixel
+# beyond the head keeps the rim whole there when the engine turns the shot.
+SHOT = "34566778888880"
 
 DIAMOND = ["""
 .....f.....
@@ -50,7 +48,7 @@ def _ringed(rings):
 
 def animations():
     return [
-        Animation("bullet.player.small", [squared(from_grid(SHOT))], directions=72,
+        Animation("bullet.player.small", [squared(outlined(from_grid(SHOT)))], directions=72,
                   hitbox=[[(-5, -2), (5, -2), (5, 2), (-5, 2)]]),
         Animation("bullet.diamond", [outlined(from_grid(grid)) for grid in DIAMOND], 0.08,
                   hitbox=round_hitbox(3.5, 4)),

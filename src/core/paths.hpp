@@ -16,7 +16,8 @@ inline Str archive_file_name = base_dir + "resources.zip";
 inline Str os_resources_dir = base_dir + "../resources/"; ///< serves what the archive lacks
 inline Str screenshots_dir = base_dir + "screenshots/";
 inline Str replays_dir = base_dir + "replays/";
-inline Str log_file_name = base_dir + "log.txt";
+inline const Str default_log_file_name = base_dir + "log.txt";
+inline Str log_file_name = default_log_file_name;
 
 inline Str start_script;     ///< kept in the settings; nothing runs it
 inline Str replay_read_path; ///< the replay to play back

@@ -1,7 +1,9 @@
 #include "settings/settings.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "core/config.hpp"
 #include "core/game-settings.hpp"
@@ -12,9 +14,11 @@
 #include "engine/graphic/epge/epge-chain.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "settings/nickname.hpp"
+#include "util/error.hpp"
 #include "util/file/file-io.hpp"
 #include "util/json-util.hpp"
 #include "util/log.hpp"
+#include "util/scope-exit.hpp"
 
 namespace {
 
@@ -23,6 +27,7 @@ enum class Progress {
   early,   ///< no read with the host's hooks yet: some variables still hold defaults, not the player's choices
   refused, ///< start-up stopped at the file, which is the player's to mend
   applied,
+  reload_refused, ///< a reload stopped at the file: the game runs on, and the player's edit waits to be mended
 };
 
 Progress progress = Progress::early;
@@ -30,17 +35,68 @@ Progress progress = Progress::early;
 /// The file's canvas size. The canvas is made once, so a later value only counts from the next start.
 std::optional<std::array<int, 2>> stored_canvas_size;
 
-/// Moves members of a section into their variables.
+/// A document is walked twice: first every member is checked, and only when all are good is anything applied.
+/// A file that fails thus changes nothing.
+enum class Pass { check, apply };
+
+/// The file being read, for the errors.
+Str reading_path;
+
+[[noreturn]] void fail_at(const Str& place, const char* text) {
+  if (place.empty())
+    kvt::fail("{} (file \"{}\")", text, reading_path);
+  kvt::fail("{} (file \"{}\", member {})", text, reading_path, place);
+}
+
+/// Runs `read`, turning the JSON library's type and range errors into one that names the file and the member.
+template <class Read>
+auto at_member(const Str& place, Read read) {
+  try {
+    return read();
+  } catch (const json::exception& error) {
+    fail_at(place, error.what());
+  } catch (const std::out_of_range& error) {
+    fail_at(place, error.what());
+  }
+}
+
+/// A section of the document and where it lies, such as "graphic"."sync".
+struct Section {
+  json node;
+  Str place; ///< the quoted keys from the root, joined by dots; empty for the root itself
+  Pass pass;
+
+  bool applying() const { return pass == Pass::apply; }
+
+  Str place_of(const Str& key) const { return fmt::format("{}{}\"{}\"", place, place.empty() ? "" : ".", key); }
+
+  Section member(const Str& key) const { return {json_get_node(node, key), place_of(key), pass}; }
+
+  /// Where an error in reading the member lies: a section that is no object is itself at fault.
+  Str fault_of(const Str& key) const { return node.is_object() ? place_of(key) : place; }
+
+  /// The member as by `json_value`.
+  template <class T>
+  T value(const Str& key, const T& fallback) const {
+    return at_member(fault_of(key), [&] { return json_value(node, key, fallback); });
+  }
+};
+
+/// Checks members of a section, or moves them into their variables.
 struct Reader {
-  const json& section;
+  const Section& section;
 
   template <class T>
   void operator()(const Str& key, T& variable) const {
-    variable = json_value(section, key, variable);
+    T value = section.value(key, variable);
+    if (section.applying())
+      variable = std::move(value);
   }
 
   void operator()(const Str& key, std::atomic<bool>& variable) const {
-    variable = json_value(section, key, variable.load());
+    const bool value = section.value(key, variable.load());
+    if (section.applying())
+      variable = value;
   }
 };
 
@@ -143,67 +199,121 @@ int bound_scancode(kvt::keycode key) {
   return info ? info->scancode : -1;
 }
 
-void node_check(const json& node) {
-  if (node.empty())
+void node_check(const Section& section) {
+  if (section.applying() && section.node.empty())
     log_warning("не удалось загрузить конфиг. Будут загружены значения по умолчанию");
 }
 
-void load_config_path(const json& section) {
+void load_config_path(const Section& section) {
   path_keys(Reader{section});
+  if (!section.applying())
+    return;
   make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir);
   make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir);
 }
 
-void load_canvas_size(const json& section) {
-  const json* size = json_find(section, "canvas_size");
-  if (!size)
+void load_canvas_size(const Section& section) {
+  const auto size = at_member(section.fault_of("canvas_size"), [&]() -> std::optional<std::array<int, 2>> {
+    const json* size = json_find(section.node, "canvas_size");
+    if (!size)
+      return std::nullopt;
+    return std::array{json_as<int>(size->at(0)), json_as<int>(size->at(1))};
+  });
+  if (!size || !section.applying())
     return;
-  stored_canvas_size = {json_as<int>(size->at(0)), json_as<int>(size->at(1))};
+  stored_canvas_size = size;
   if (!graphic::canvas) {
     graphic::canvas_w = stored_canvas_size->front();
     graphic::canvas_h = stored_canvas_size->back();
   }
 }
 
-void load_config_sync(const json& section) {
+void load_config_sync(const Section& section) {
   node_check(section);
-  graphic::set_vsync(json_value(section, "vsync", graphic::vsync));
-  graphic::set_wait_frame(json_value(section, "wait_frame", graphic::wait_frame_bak));
-  Reader{section}("disable_frame_limit", graphic::disable_frame_limit);
-  if (graphic::disable_frame_limit)
-    graphic::set_vsync(false);
-  graphic::set_target_fps(json_value(section, "target_fps", graphic::monitor_rate));
+  const bool vsync = section.value("vsync", graphic::vsync);
+  const bool wait_frame = section.value("wait_frame", graphic::wait_frame_bak);
+  const bool disable_frame_limit = section.value("disable_frame_limit", graphic::disable_frame_limit);
+  const int target_fps = section.value("target_fps", graphic::monitor_rate);
+  if (section.applying()) {
+    graphic::set_vsync(vsync);
+    graphic::set_wait_frame(wait_frame);
+    graphic::disable_frame_limit = disable_frame_limit;
+    if (graphic::disable_frame_limit)
+      graphic::set_vsync(false);
+    graphic::set_target_fps(target_fps);
+  }
   pacing_keys(Reader{section});
 }
 
-void load_config_graphic(const json& section) {
+/// The chain that the check has built, which the application then puts in place.
+std::vector<Shared<epge::Base>> staged_epges;
+
+void load_config_epge(const Section& section) {
+  if (section.applying()) {
+    graphic::epges = std::exchange(staged_epges, {});
+    return;
+  }
+  auto held = std::exchange(graphic::epges, {});
+  const Scope_exit put_back([&] { staged_epges = std::exchange(graphic::epges, std::move(held)); });
+  at_member(section.place, [&] { load_epges(section.node); });
+}
+
+void load_config_graphic(const Section& section) {
   const Reader read{section};
   node_check(section);
   load_canvas_size(section);
   window_keys(read);
-  graphic::resize_mode = json_value(section, "resize_mode", graphic::default_resize_mode);
+  const auto resize_mode = section.value("resize_mode", graphic::default_resize_mode);
+  if (section.applying())
+    graphic::resize_mode = resize_mode;
   quality_keys(read);
-  if (kvt::load_palette)
-    kvt::load_palette(json_value(section, "palette", graphic::palette_file));
+  if (kvt::load_palette) {
+    const Str palette = section.value("palette", graphic::palette_file);
+    if (section.applying())
+      kvt::load_palette(palette);
+  }
   // Read as an int, so that the loop's frame_skip + 1 cannot wrap to 0.
-  graphic::frame_skip = std::max(json_value(section, "frame_skip", saturate_cast<int>(graphic::frame_skip)), 0);
+  const int frame_skip = std::max(section.value("frame_skip", saturate_cast<int>(graphic::frame_skip)), 0);
+  if (section.applying())
+    graphic::frame_skip = frame_skip;
   read("auto_frame_skip", graphic::auto_frame_skip);
-  if (kvt::set_gamma)
-    kvt::set_gamma(json_value(section, "gamma", graphic::gamma));
+  if (kvt::set_gamma) {
+    const double gamma = section.value("gamma", graphic::gamma);
+    if (section.applying())
+      kvt::set_gamma(gamma);
+  }
   display_keys(read);
-  load_config_sync(json_get_node(section, "sync"));
-  load_epges(json_get_node(section, "epge"));
+  load_config_sync(section.member("sync"));
+  load_config_epge(section.member("epge"));
 }
 
-void load_config_log(const json& section) {
+/// The log appends to its file, so aimed at config.json or the nickname it would ruin them for the next start.
+void keep_log_off_settings() {
+  const Str log_path = kvt::cur_dir + kvt::log_file_name;
+  for (const Str& name : {kvt::config_file_name, kvt::nickname_file_name}) {
+    if (!is_same_file(log_path, kvt::cur_dir + name))
+      continue;
+    log_warning("лог не будет писаться в \"{}\": это файл настроек \"{}\". Лог останется в \"{}\"", log_path,
+                kvt::cur_dir + name, kvt::cur_dir + kvt::default_log_file_name);
+    kvt::log_file_name = kvt::default_log_file_name;
+    return;
+  }
+}
+
+void load_config_log(const Section& section) {
   Reader{section}("file_name", kvt::log_file_name);
-  kvt::reopen_log_file(kvt::cur_dir + kvt::log_file_name);
-  stream_keys(Reader{json_get_node(section, "streams")});
+  if (section.applying()) {
+    keep_log_off_settings();
+    kvt::reopen_log_file(kvt::cur_dir + kvt::log_file_name);
+  }
+  stream_keys(Reader{section.member("streams")});
 }
 
-void load_config_game(const json& section) {
+void load_config_game(const Section& section) {
   node_check(section);
   game_keys(Reader{section});
+  if (!section.applying())
+    return; // a locale that cannot be loaded stops nothing
   if (priority != Priority::normal)
     set_priority(priority);
   try {
@@ -214,24 +324,30 @@ void load_config_game(const json& section) {
   }
 }
 
-void load_config_input(const json& section) {
+void load_config_input(const Section& section) {
   node_check(section);
   if (!kvt::rebind_key)
     return;
-  for (const auto& [name, key] : input_keys)
-    kvt::rebind_key(key, json_value(section, name, bound_scancode(key)));
+  for (const auto& [name, key] : input_keys) {
+    const int scancode = section.value(name, bound_scancode(key));
+    if (section.applying())
+      kvt::rebind_key(key, scancode);
+  }
 }
 
-void apply_config(const json& config) {
-  first_start = true; // a file without the key is a new one
-  root_keys(Reader{config});
-  debug_keys(Reader{json_get_node(config, "debug")});
-  load_config_path(json_get_node(config, "path"));
-  load_config_graphic(json_get_node(config, "graphic"));
-  load_config_log(json_get_node(config, "log"));
-  load_config_game(json_get_node(config, "game"));
-  load_nickname();
-  load_config_input(json_get_node(config, "input"));
+void apply_config(const json& config, Pass pass) {
+  const Section root{config, {}, pass};
+  if (root.applying())
+    first_start = true; // a file without the key is a new one
+  root_keys(Reader{root});
+  debug_keys(Reader{root.member("debug")});
+  load_config_path(root.member("path"));
+  load_config_graphic(root.member("graphic"));
+  load_config_log(root.member("log"));
+  load_config_game(root.member("game"));
+  if (root.applying())
+    load_nickname();
+  load_config_input(root.member("input"));
 }
 
 void store_general_settings(json& config) {
@@ -276,15 +392,18 @@ void store_host_settings(json& config) {
 
 void load_config() {
   log_info("чтение конфига...");
-  const bool is_reload = progress == Progress::applied;
-  if (!is_reload)
-    progress = Progress::refused; // until the read has got through
+  const bool is_reload = progress == Progress::applied || progress == Progress::reload_refused;
+  progress = is_reload ? Progress::reload_refused : Progress::refused; // until the read has got through
 
   make_dir_if_not_exist(kvt::cur_dir + kvt::config_dir);
-  const Str path = kvt::cur_dir + kvt::config_file_name;
-  log_info("файл конфига: \"{}\"", path);
-  load(kvt::config, path);
-  apply_config(kvt::config);
+  reading_path = kvt::cur_dir + kvt::config_file_name;
+  log_info("файл конфига: \"{}\"", reading_path);
+  const Scope_exit drop_staged([] { staged_epges.clear(); }); // what a failed check built
+  json document;
+  load(document, reading_path);
+  apply_config(document, Pass::check);
+  kvt::config = std::move(document);
+  apply_config(kvt::config, Pass::apply);
 
   progress = is_reload || kvt::rebind_key ? Progress::applied : Progress::early;
 }
@@ -292,11 +411,30 @@ void load_config() {
 void save_config() {
   if (progress == Progress::refused)
     return;
-  store_general_settings(kvt::config);
-  if (progress == Progress::applied)
-    store_host_settings(kvt::config);
+  const Str path = kvt::cur_dir + kvt::config_file_name;
+  const bool keep_file = progress == Progress::reload_refused;
+  if (!keep_file) {
+    store_general_settings(kvt::config);
+    if (progress == Progress::applied)
+      store_host_settings(kvt::config);
+  }
 
-  make_dir_if_not_exist(kvt::cur_dir + kvt::config_dir);
-  save_nickname();
-  save(kvt::config, kvt::cur_dir + kvt::config_file_name);
+  // Each file is saved on its own, so that one that cannot be written does not cost the other.
+  Str failures;
+  const auto attempt = [&failures](const std::function<void()>& save_file) {
+    try {
+      make_dir_if_not_exist(kvt::cur_dir + kvt::config_dir);
+      save_file();
+    } catch (const kvt::Error& error) {
+      failures += (failures.empty() ? "" : "\n") + error.message();
+    } catch (const std::exception& error) {
+      failures += (failures.empty() ? "" : "\n") + Str(error.what());
+    }
+  };
+  attempt(&save_nickname);
+  if (keep_file)
+    log_warning("настройки не сохранены: не удалось прочитать \"{}\"", path);
+  else
+    attempt([&path] { save(kvt::config, path); });
+  kvt::require(failures.empty(), "{}", failures);
 }

@@ -4,13 +4,16 @@
 /// Reads config.json into `kvt::config` and applies it, then reads the nickname. A missing file is created;
 /// an absent key leaves its variable alone. The palette, the gamma and the keys need their hooks and are
 /// skipped without them, which is why start-up reads twice. Throws for invalid JSON or a member of the
-/// wrong type; what was applied before that stays.
+/// wrong type, naming the file and the member, and then has changed nothing: the whole file is checked
+/// before any of it is applied. A log file name that leads to either settings file is refused for the default.
 void load_config();
 
 /// Writes every setting into `kvt::config`, and that and the nickname to the disk. Members that it does not
-/// know survive. Throws when a file cannot be written, and then leaves the old file whole.
+/// know survive. Each file is saved even when the other cannot be; then it throws, naming each file that
+/// failed, and leaves that file whole.
 ///
 /// Until a `load_config` has completed with the host's hooks in place, the settings that only such a read
 /// applies (keys, palette, gamma, frame pacing, language) are left as they were read. A file that stopped
-/// start-up is not written at all.
+/// start-up is not written at all, nor, until a reload succeeds, one that a reload could not read: that only
+/// logs that the settings were not saved.
 void save_config();

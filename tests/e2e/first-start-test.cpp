@@ -87,6 +87,13 @@ TEST(FailedStart, BadSettingsGiveAClearError) {
   EXPECT_EQ(game.run_without_display(), 1);
   EXPECT_TRUE(has_text(game.output(), "error while parsing JSON"));
   EXPECT_EQ(read_text(game.path("configs/config.json")), "{broken");
+
+  const Str wrong_type = R"({"graphic": {"sync": {"vsync": "on"}}})";
+  write_text(game.path("configs/config.json"), wrong_type);
+  EXPECT_EQ(game.run_without_display(), 1);
+  EXPECT_TRUE(has_text(game.output(), "[json.exception.type_error.302] type must be boolean, but is string (file \""));
+  EXPECT_TRUE(has_text(game.output(), "config.json\", member \"graphic\".\"sync\".\"vsync\")"));
+  EXPECT_EQ(read_text(game.path("configs/config.json")), wrong_type);
 }
 
 TEST(CommandLine, HelpAndVersionTouchNothing) {

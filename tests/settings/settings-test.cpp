@@ -1,11 +1,15 @@
 #include "settings/settings.hpp"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <set>
 
+#include "core/config.hpp"
 #include "core/game-settings.hpp"
 #include "core/hooks.hpp"
 #include "core/locale.hpp"
@@ -110,15 +114,67 @@ TEST_F(Settings, AnInvalidFileStopsTheLoadAndStaysUntouched) {
   }
 }
 
-TEST_F(Settings, KeysAreAppliedInTheOrderOfTheFormat) {
-  // A member of the wrong type stops the read: what it leaves applied shows the order.
-  EXPECT_ANY_THROW(load_text(R"({"graphic": {"draw_border": false, "resize_mode": "x", "show_fps": true}})"));
-  EXPECT_FALSE(graphic::draw_border);
-  EXPECT_FALSE(graphic::show_fps);
-  EXPECT_ANY_THROW(
-      load_text(R"({"graphic": {"sync": {"disable_frame_limit": true, "target_fps": "x", "cpu_safe": true}}})"));
-  EXPECT_TRUE(graphic::disable_frame_limit);
-  EXPECT_FALSE(graphic::cpu_safe);
+TEST_F(Settings, AWrongMemberStopsTheReadBeforeAnythingIsApplied) {
+  const Str file = "file \"" + m_path + "\"";
+  const std::pair<const char*, Str> cases[]{
+      {R"({"graphic": {"draw_border": false, "resize_mode": "x", "show_fps": true}})",
+       "type must be number, but is string (" + file + ", member \"graphic\".\"resize_mode\")"},
+      {R"({"graphic": {"sync": {"disable_frame_limit": true, "target_fps": "x", "cpu_safe": true}}})",
+       "type must be number, but is string (" + file + ", member \"graphic\".\"sync\".\"target_fps\")"},
+      {R"({"graphic": {"draw_border": false, "canvas_size": [640]}})",
+       "array index 1 is out of range (" + file + ", member \"graphic\".\"canvas_size\")"},
+      {R"({"first_start": true, "log": {"streams": 1}})",
+       "cannot use value() with number (" + file + ", member \"log\".\"streams\")"},
+      {"[]", "cannot use value() with array (" + file + ")"},
+  };
+  for (const auto& [text, error] : cases) {
+    write_text(m_path, text);
+    EXPECT_TRUE(has_text(error_of(&load_config), error));
+    EXPECT_TRUE(graphic::draw_border && !graphic::show_fps && !first_start) << text;
+    EXPECT_FALSE(graphic::disable_frame_limit || graphic::cpu_safe) << text;
+    EXPECT_EQ(graphic::canvas_w, 512) << text;
+    EXPECT_TRUE(kvt::config.is_null()) << text;
+  }
+}
+
+TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {
+  install_hooks();
+  json held = json::parse(customised);
+  held["log"]["streams"].update({{"terminal", true}, {"warning", true}});
+  load_text(held.dump());
+  const Str file = "file \"" + m_path + "\"";
+  const std::pair<const char*, Str> cases[]{
+      {R"({"first_start": true "game": {"hud": "roman"}})", "error while parsing JSON data from \"" + m_path + "\""},
+      {R"({"enable_replay": true, "first_start": false, "graphic": 7})",
+       "[json.exception.type_error.306] cannot use value() with number (" + file + ", member \"graphic\")"},
+      {R"({"enable_replay": true, "game": {"hud": "roman"}, "input": []})",
+       "cannot use value() with array (" + file + ", member \"input\")"},
+      {R"({"game": {"hud": "roman"}, "input": {"up": "UP"}})",
+       "[json.exception.type_error.302] type must be number, but is string (" + file + ", member \"input\".\"up\")"},
+      {R"({"graphic": {"draw_border": true, "sync": {"disable_frame_limit": false, "vsync": "on"}}})",
+       "type must be boolean, but is string (" + file + ", member \"graphic\".\"sync\".\"vsync\")"},
+  };
+  for (const auto& [text, error] : cases) {
+    write_text(m_path, text);
+    EXPECT_TRUE(has_text(error_of(&load_config), error));
+    EXPECT_EQ(kvt::config, held) << text;
+    EXPECT_TRUE(!enable_replay && hud_name == "hex" && !graphic::draw_border) << text;
+    EXPECT_TRUE(graphic::disable_frame_limit && graphic::target_fps == 144) << text;
+    EXPECT_EQ(find_key_info(kvt::keycode::up)->scancode, 7) << text;
+
+    // Until a reload succeeds, a save leaves the player's edit alone and says so.
+    hud_name = "roman";
+    const Str log = log_of(&save_config);
+    hud_name = "hex";
+    EXPECT_EQ(read_text(m_path), text);
+    EXPECT_TRUE(has_text(log, "настройки не сохранены: не удалось прочитать \"" + m_path + "\""));
+  }
+
+  // A reload that succeeds puts saving back as it was.
+  held["game"]["hud"] = "roman";
+  load_text(held.dump());
+  EXPECT_EQ(hud_name, "roman");
+  EXPECT_EQ(saved(), held);
 }
 
 TEST_F(Settings, AFileThatCannotBeReadIsNotReplaced) {
@@ -142,11 +198,76 @@ TEST_F(Settings, AFailingWriteLeavesTheOldFilesWhole) {
   const Str nickname_error = error_of(&save_config);
   setrlimit(RLIMIT_FSIZE, &limit);
 
+  // The nickname's failure does not keep the settings from being tried.
   EXPECT_EQ(settings_error, "error while saving JSON-file \"" + m_path + "\"");
-  EXPECT_EQ(nickname_error, "bad file for writing data");
+  EXPECT_EQ(nickname_error,
+            "bad file for writing data \"" + m_nickname_path + "\"\nerror while saving JSON-file \"" + m_path + "\"");
   EXPECT_EQ(read_text(m_path), customised);
   EXPECT_EQ(read_text(m_nickname_path), "old!");
   EXPECT_EQ(list_files_recursive(kvt::cur_dir + kvt::config_dir).size(), 2U);
+}
+
+TEST_F(Settings, TheSettingsAreSavedWhenTheNicknameCannotBe) {
+  load_text(customised);
+  // A folder in its place cannot be replaced, whoever runs the test.
+  std::filesystem::create_directories(m_nickname_path);
+  kvt::nickname = U"b";
+  hud_name = "roman";
+  EXPECT_EQ(error_of(&save_config), "error while opening file \"" + m_nickname_path + "\"");
+  EXPECT_EQ(json::parse(read_text(m_path))["game"]["hud"], "roman");
+}
+
+TEST_F(Settings, ASaveRemovesWhatAKilledSaveLeft) {
+  load_config();
+  const pid_t ended = fork();
+  if (ended == 0)
+    _exit(0);
+  waitpid(ended, nullptr, 0);
+  const Str folder = m_install.path() + "build/configs/";
+  const auto leftover = [&](const Str& file, pid_t pid) { return fmt::format("{}.{}.tmp", file, pid); };
+  const Strs stale{leftover("config.json", ended), leftover("nickname.dat", ended)};
+  const Strs kept{leftover("config.json", getppid()),
+                  "config.json.12a.tmp",
+                  "config.json..tmp",
+                  "config.json.tmp",
+                  leftover("other.json", ended),
+                  leftover("config.json", ended) + ".bak",
+                  "config.json.007.tmp"};
+  for (const Str& name : stale)
+    write_text(folder + name, "{}");
+  for (const Str& name : kept)
+    write_text(folder + name, "{}");
+
+  kvt::nickname = U"b";
+  save_config();
+  std::set<Str> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  std::set<Str> expected(kept.begin(), kept.end());
+  expected.insert({"config.json", "nickname.dat"});
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(Settings, TheLogIsNeverWrittenIntoTheSettings) {
+  namespace fs = std::filesystem;
+  const Str build = m_install.path() + "build/";
+  fs::create_symlink(build + "configs/config.json", build + "config-link");
+  fs::create_symlink(build + "configs/nickname.dat", build + "nickname-link");
+  for (const char* name : {"./../configs/config.json", "../configs/config.json", "./../../build/configs/./config.json",
+                           "./../config-link", "./../configs/nickname.dat", "./../nickname-link"}) {
+    const Str text = json{{"log", {{"file_name", name}}}}.dump();
+    write_text(m_path, text);
+    const Str log = log_of(&load_config);
+    log_info("a line after the reading");
+    EXPECT_EQ(kvt::log_file_name, kvt::default_log_file_name) << name;
+    EXPECT_TRUE(has_text(log, "это файл настроек")) << name;
+    EXPECT_EQ(read_text(m_path), text) << name;
+    EXPECT_FALSE(fs::exists(m_nickname_path)) << name;
+  }
+  // Any other file stays the player's choice.
+  write_text(m_path, R"({"log": {"file_name": "./../configs/log.txt"}})");
+  load_config();
+  EXPECT_EQ(kvt::log_file_name, "./../configs/log.txt");
 }
 
 TEST_F(Settings, HostileNumbersAreTamed) {

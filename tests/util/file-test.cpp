@@ -47,7 +47,7 @@ TEST(Files, FoldersAndFullDisksAreErrors) {
   EXPECT_EQ(error_of([] { mem_from_file(""); }), "file name is empty");
   File_writer writer;
   writer.open("/dev/full");
-  EXPECT_EQ(error_of([&] { writer.write("x", 1); }), "bad file for writing data");
+  EXPECT_EQ(error_of([&] { writer.write("x", 1); }), "bad file for writing data \"/dev/full\"");
 }
 
 TEST(Files, ReplacingKeepsALinkAndLeavesNothingBehind) {

@@ -1,8 +1,11 @@
 #include "util/file/file-io.hpp"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "util/error.hpp"
@@ -20,24 +23,64 @@ File_handle open_file(const Str& name, const char* mode) {
   return file;
 }
 
+/// The temporary files "<name>.<pid>.tmp" beside `target` whose process has ended: a kill between the writing
+/// and the rename leaves one. Those of running processes may be saves in progress.
+void remove_stale_temporaries(const fs::path& target) {
+  const Str prefix = target.filename().string() + ".";
+  constexpr Str_view suffix = ".tmp";
+  std::error_code error;
+  std::vector<fs::path> stale;
+  for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+    const Str name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(suffix))
+      continue;
+    const Str pid = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    constexpr std::size_t max_digits = 9;
+    if (pid.empty() || pid.size() > max_digits || pid.front() == '0' ||
+        !std::ranges::all_of(pid, [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const pid_t owner = std::stoi(pid);
+    if (owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH)
+      stale.push_back(entry.path());
+  }
+  for (const fs::path& path : stale)
+    fs::remove(path, error);
+}
+
+/// Where the path leads: through every link, even one to a file that does not exist yet.
+fs::path resolve(const Str& path) {
+  std::error_code error;
+  fs::path resolved = fs::absolute(with_forward_slashes(path), error);
+  constexpr int max_links = 40;
+  for (int i = 0; i < max_links && fs::is_symlink(resolved, error); ++i) {
+    const fs::path link = fs::read_symlink(resolved, error);
+    if (error)
+      break;
+    resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+  }
+  const fs::path canonical = fs::weakly_canonical(resolved, error);
+  return error ? resolved.lexically_normal() : canonical;
+}
+
 } // namespace
 
 void File_writer::open(const Str& name) {
   m_file = open_file(name, "wb");
+  m_name = name;
   std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
 }
 
 void File_writer::write(const void* data, std::uint64_t count) {
   if (count == 0)
     return;
-  kvt::require(m_file && !std::ferror(m_file.get()), "bad file for writing data");
+  kvt::require(m_file && !std::ferror(m_file.get()), "bad file for writing data \"{}\"", m_name);
   kvt::require(data, "input data (dst) is null");
-  kvt::require(std::fwrite(data, 1, count, m_file.get()) == count, "bad file for writing data");
+  kvt::require(std::fwrite(data, 1, count, m_file.get()) == count, "bad file for writing data \"{}\"", m_name);
 }
 
 void File_writer::commit() {
   const bool synced = m_file && !std::ferror(m_file.get()) && fsync(fileno(m_file.get())) == 0;
-  kvt::require(synced && std::fclose(m_file.release()) == 0, "bad file for writing data");
+  kvt::require(synced && std::fclose(m_file.release()) == 0, "bad file for writing data \"{}\"", m_name);
 }
 
 void File_reader::open(const Str& name) {
@@ -88,14 +131,29 @@ void replace_file(const Str& name, const void* data, std::uint64_t count) {
   // A rename would go through even where the player has made the file read-only.
   kvt::require(error || access(target.c_str(), W_OK) == 0, "error while opening file \"{}\"", name);
 
+  remove_stale_temporaries(target);
   // Named after the process, as two copies of the game may save at once.
   const Str temporary = fmt::format("{}.{}.tmp", target, getpid());
   const Scope_exit drop_leftover([&] { std::remove(temporary.c_str()); });
+  // The errors name the file that the caller knows, not the temporary one.
   File_writer writer;
-  writer.open(temporary);
-  writer.write(data, count);
-  writer.commit();
+  try {
+    writer.open(temporary);
+  } catch (const kvt::Error&) {
+    kvt::fail("error while opening file \"{}\"", name);
+  }
+  try {
+    writer.write(data, count);
+    writer.commit();
+  } catch (const kvt::Error&) {
+    kvt::fail("bad file for writing data \"{}\"", name);
+  }
   kvt::require(std::rename(temporary.c_str(), target.c_str()) == 0, "error while opening file \"{}\"", name);
+}
+
+bool is_same_file(const Str& first, const Str& second) {
+  std::error_code error;
+  return fs::equivalent(first, second, error) || resolve(first) == resolve(second);
 }
 
 bool path_exists(const Str& path) {

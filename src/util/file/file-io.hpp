@@ -25,6 +25,7 @@ public:
 
 private:
   File_handle m_file;
+  Str m_name;
 };
 
 /// Reads raw bytes of a regular file.
@@ -57,7 +58,11 @@ Bytes read_stream(File_reader& reader);
 Bytes mem_from_file(const Str& name);
 
 /// Gives a file new content in one step: a full disk, a kill or a power cut leaves the old content or the new.
+/// What a killed save of the same file left beside it ("<name>.<pid>.tmp" of a process that has ended) goes.
 void replace_file(const Str& name, const void* data, std::uint64_t count);
+
+/// Whether the two paths name one file, through links too, even when it does not exist yet.
+bool is_same_file(const Str& first, const Str& second);
 
 /// False only when the path certainly names nothing.
 bool path_exists(const Str& path);

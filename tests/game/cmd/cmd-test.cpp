@@ -3,12 +3,14 @@
 
 #include "core/debug-switches.hpp"
 #include "core/game-settings.hpp"
+#include "core/paths.hpp"
 #include "core/resources.hpp"
 #include "core/timing.hpp"
 #include "dialogue.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/words.hpp"
 #include "game/util/message-mgr.hpp"
+#include "settings/settings.hpp"
 #include "support/expect.hpp"
 #include "support/game/headless-game.hpp"
 #include "util/random.hpp"
@@ -147,6 +149,18 @@ TEST(Console, SetsTheEngineSwitches) {
   EXPECT_EQ(hud_name, "roman");
   g_cmd.exec("exit");
   EXPECT_FALSE(game.is_running());
+}
+
+TEST(Console, AReloadThatFailsNamesTheMemberAndChangesNothing) {
+  const Headless_game game;
+  const Str path = kvt::cur_dir + kvt::config_file_name;
+  const Str text = R"({"game": {"hud": "roman"}, "graphic": {"sync": {"vsync": "yes"}}})";
+  write_text(path, text);
+  EXPECT_EQ(ask("config_reload"), "! [json.exception.type_error.302] type must be boolean, but is string (file \"" +
+                                      path + "\", member \"graphic\".\"sync\".\"vsync\")");
+  EXPECT_EQ(hud_name, "asci");
+  save_config();
+  EXPECT_EQ(read_text(path), text);
 }
 
 TEST(Completion, OffersNamesAndThenTheCommandsOwnLines) {

@@ -150,8 +150,8 @@ void node_check(const json& node) {
 
 void load_config_path(const json& section) {
   path_keys(Reader{section});
-  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir);
-  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir);
+  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir, R"("path"."screenshots")");
+  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir, R"("path"."replays_dir")");
 }
 
 void load_canvas_size(const json& section) {

@@ -102,23 +102,19 @@ Shared<Sprite> load_tile(const Archive& archive, const Str& file) {
   return sprite_store.move(archive.get_path() + "/" + file, std::move(sprite));
 }
 
+/// The resources give an empty entry no path; the errors name the archive all the same.
+File named(File file, const Str& path) {
+  if (file.get_path().empty())
+    file.set_path(path);
+  return file;
+}
+
 json read_description(const Archive& archive) {
   try {
     return json_parse(archive.get_file(description_name).data, quoted(description_name));
   } catch (const kvt::Error& error) {
     kvt::fail("{}: {}", archive.get_path(), error.message());
   }
-}
-
-} // namespace
-
-namespace {
-
-/// The resources give an empty entry no path; the errors name the archive all the same.
-File named(File file, const Str& path) {
-  if (file.get_path().empty())
-    file.set_path(path);
-  return file;
 }
 
 } // namespace

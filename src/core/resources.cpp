@@ -41,15 +41,25 @@ void init_archive() {
 }
 
 File load_res(const Str& name) {
+  Str archive_error = "unknown error";
   try {
     kvt::require(kvt::archive, "kvt::archive не инициализирован");
     return kvt::archive->get_file(name);
   } catch (const kvt::Error& error) {
     log_debug("Ошибка при загрузке ресурса \"{}\" из архива: {}", name, error.what());
+    archive_error = error.message();
+  } catch (const std::exception& error) {
+    log_error("не удалось загрузить ресурс \"{}\" из архива", name);
+    archive_error = error.what();
   } catch (...) {
     log_error("не удалось загрузить ресурс \"{}\" из архива", name);
   }
-  return load_from_folder(with_forward_slashes(name));
+  // The folder is only the fallback: when it fails too, the archive's error is the one that tells what is wrong.
+  try {
+    return load_from_folder(with_forward_slashes(name));
+  } catch (const kvt::Error& error) {
+    kvt::fail("{}\n  from the archive: {}", error.message(), archive_error);
+  }
 }
 
 json load_json_res(const Str& name) {

@@ -208,8 +208,8 @@ void load_config_path(const Section& section) {
   path_keys(Reader{section});
   if (!section.applying())
     return;
-  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir);
-  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir);
+  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir, R"("path"."screenshots")");
+  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir, R"("path"."replays_dir")");
 }
 
 void load_canvas_size(const Section& section) {

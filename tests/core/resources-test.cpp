@@ -13,6 +13,8 @@ namespace {
 
 class Resources : public testing::Test {
 protected:
+  ~Resources() override { kvt::archive.reset(); }
+
   void put(const Str& name, Str_view text) { write_text(m_install.path() + "resources/" + name, text); }
 
   Temp_install m_install;
@@ -31,6 +33,25 @@ TEST_F(Resources, TheFolderServesWhatTheArchiveLacks) {
   init_archive();
   EXPECT_FALSE(kvt::archive);
   EXPECT_EQ(get_all_res_names(false), (Strs{"extra", "extra/a..b.json"}));
+}
+
+TEST_F(Resources, AnEntryThatTheFolderLacksTooIsReportedWithTheArchiveSError) {
+  const Str name = "graphic/color tables/table_inv.dat";
+  Str archive = read_text(build_dir() + "resources.zip");
+  // One byte of the entry's data, behind its local header: the name comes 30 bytes into the header, and after it
+  // the extra field of the length that the header gives.
+  const std::size_t name_at = archive.find(name);
+  ASSERT_TRUE(name_at != Str::npos && archive.compare(name_at - 30, 4, "PK\3\4") == 0);
+  const auto extra_size =
+      static_cast<std::uint8_t>(archive[name_at - 2]) | static_cast<std::uint8_t>(archive[name_at - 1]) << 8;
+  archive[name_at + name.size() + extra_size + 10] ^= 0x55;
+  write_text(kvt::cur_dir + kvt::archive_file_name, archive);
+  init_archive();
+  ASSERT_TRUE(kvt::archive);
+
+  const Str error = error_of([&] { load_res(name); });
+  EXPECT_TRUE(has_text(error, "error while opening file \"" + kvt::cur_dir + kvt::os_resources_dir + name + "\""));
+  EXPECT_TRUE(has_text(error, "Archive.get_file: zip_entry_noallocread"));
 }
 
 TEST_F(Resources, ANameCannotLeaveTheFolder) {

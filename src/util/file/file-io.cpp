@@ -176,8 +176,22 @@ Strs list_files_recursive(const Str& dir) {
   return paths;
 }
 
-void make_dir_if_not_exist(const Str& path) {
-  const fs::path dir = with_forward_slashes(path);
-  if (!fs::is_directory(dir))
-    fs::create_directory(dir);
+void make_dir_if_not_exist(const Str& path, Str_view setting) {
+  fs::path dir = with_forward_slashes(path);
+  // A closing '/' would look through a link at its target.
+  if (!dir.has_filename() && dir.has_relative_path())
+    dir = dir.parent_path();
+  std::error_code error;
+  if (fs::is_directory(dir, error))
+    return;
+  fs::create_directories(dir, error);
+  if (!error)
+    return;
+  std::error_code ignored;
+  const fs::file_status found = fs::symlink_status(dir, ignored);
+  const Str reason = found.type() == fs::file_type::symlink ? "a link that leads to no folder is in the way"
+                     : fs::exists(found)                    ? "a file is in the way"
+                                                            : error.message();
+  const Str prefix = setting.empty() ? Str{} : fmt::format("setting {}: ", setting);
+  kvt::fail("{}cannot make the folder \"{}\": {}", prefix, path, reason);
 }

@@ -76,5 +76,6 @@ Str get_stem(const Str& path);
 /// Every file and folder below `dir`, depth first, in the order of the file system.
 Strs list_files_recursive(const Str& dir);
 
-/// Creates the last folder of the path; its parent must exist. '\' counts as '/'.
-void make_dir_if_not_exist(const Str& path);
+/// Creates the folder with any parents that it lacks. '\' counts as '/'. Throws `kvt::Error` naming the path, and
+/// the `setting` that gave it when there is one, for a file or a link that stands in the way or any other failure.
+void make_dir_if_not_exist(const Str& path, Str_view setting = {});

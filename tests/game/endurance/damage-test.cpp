@@ -9,6 +9,7 @@
 #include "engine/graphic/epge/epge-registry.hpp"
 #include "game/cmd/cmd.hpp"
 #include "settings/settings.hpp"
+#include "support/expect.hpp"
 #include "support/long-run.hpp"
 #include "support/vandal.hpp"
 #include "tours.hpp"
@@ -123,12 +124,27 @@ Harm in_resource(const Str& pattern, bool whole_folder = false) {
   };
 }
 
+/// Damages the bytes of one of the archives that lie inside the resources.
+void in_nested_archive(const Str& folder, Vandal& vandal) {
+  Strs archives = resources_matching(R"(\.zip/tilemap\.json$)");
+  for (Str& name : archives)
+    name.erase(name.rfind('/'));
+  const Str chosen = vandal.dice().pick(archives);
+  remark("in " + chosen + ":");
+  const Str damaged = vandal.damage_bytes(read_from_zip(folder + archive_file, chosen));
+  replace_in_zip(folder + archive_file, chosen, &damaged);
+}
+
 struct Target {
   const char* name;
   Harm harm;
   std::vector<Tour> tours;
   int long_run_trials;
+  /// What the error must name when the game stops with one.
+  const char* named_in_errors = nullptr;
 };
+
+constexpr const char* tile_map_folder = "graphic/images/levels/space/";
 
 const Target targets[] = {
     {"settings", in_file(config_file), {tour_menus, tour_levels}, 50},
@@ -141,8 +157,9 @@ const Target targets[] = {
     {"menu_lists", in_resource("options.json|list.json"), {tour_menus}, 20},
     {"translations", in_resource("^locales/", true), {tour_menus}, 20},
     {"microfonts", in_resource("microfont"), {tour_patterns}, 30},
-    {"tile_maps", in_resource("tilemap.json"), {tour_levels}, 30},
-    {"tiles", in_resource(R"(\.zip/.*png)"), {tour_levels}, 10},
+    {"tile_maps", in_resource("tilemap.json"), {tour_levels}, 30, tile_map_folder},
+    {"tiles", in_resource(R"(\.zip/.*png)"), {tour_levels}, 10, tile_map_folder},
+    {"nested_archives", in_nested_archive, {tour_levels}, 20, tile_map_folder},
     {"sprites", in_resource("/sprites/"), {tour_levels}, 20},
     {"palettes", in_resource("/palettes/", true), {tour_menus}, 20},
     {"menu_pictures", in_resource("(logos|screens|HUD|test images)/.*png", true), {tour_menus}, 20},
@@ -159,6 +176,13 @@ Str saved_settings() {
     fs::copy_file(game.install().path() + config_file, dir.path() + "config.json");
   });
   return read_text(dir.path() + "config.json");
+}
+
+/// The error with which a refused trial ended.
+Str refusal_of(const Trial& trial) {
+  const Str remarks = "\n" + trial.remarks();
+  const std::size_t start = remarks.rfind("\nerror: ");
+  return start == Str::npos ? Str{} : remarks.substr(start + 1);
 }
 
 Trial play_damaged(const Harm& harm, const std::vector<Tour>& tours, unsigned seed) {
@@ -199,6 +223,9 @@ TEST_P(Damaged, ends_in_a_running_game_or_an_error) {
     ASSERT_NE(trial.remarks().find("installed"), Str::npos) << trial;
     EXPECT_TRUE(trial.end == Trial::End::finished || trial.end == Trial::End::refused)
         << "KVT_SEED=" << seed << ": " << trial;
+    if (trial.end == Trial::End::refused && target.named_in_errors) {
+      EXPECT_TRUE(has_text(refusal_of(trial), target.named_in_errors)) << "KVT_SEED=" << seed << ": " << trial;
+    }
   }
   fmt::print("{} played on, {} stopped with an error\n", ends[Trial::End::finished], ends[Trial::End::refused]);
 }

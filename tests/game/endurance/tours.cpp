@@ -55,6 +55,8 @@ void start_level(Headless_game& game, bool tutorial) {
   game.draw();
 }
 
+} // namespace
+
 void draw_space_background() {
   Space_background background;
   background.show_stars();
@@ -66,8 +68,6 @@ void draw_space_background() {
     background.draw(*graphic::canvas);
   }
 }
-
-} // namespace
 
 void fight_every_kind(Headless_game& game) {
   constexpr Seconds slowest_enemy_shoots = 5.5;

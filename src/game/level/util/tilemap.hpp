@@ -13,11 +13,13 @@ struct File;
 ///     {"tilemap": {"original_w": 640, "original_h": 1536, "tile_w": 128, "tile_h": 128,
 ///                  "tiles": {"any name": {"file": "a.png", "offset": [0, 128]}}}}
 ///
-/// Every key is required. The sprites go into `sprite_store` as archive path + "/" + file, so loading an archive
-/// again takes them from the earlier map.
+/// Every key is required. The sizes are whole numbers from 1 to 65536 and an offset lies inside the picture, so
+/// that nothing which places the picture can overflow. The sprites go into `sprite_store` as archive path + "/" + file,
+/// so loading an archive again takes them from the earlier map.
 class Tilemap {
 public:
-  /// Loads the archive from the resources. Throws for anything that is missing or malformed.
+  /// Loads the archive from the resources. Throws `kvt::Error` for anything that is missing or malformed, naming the
+  /// archive and, within it, the file and the member.
   explicit Tilemap(const Str& archive_path);
   /// The same for an archive that is at hand.
   explicit Tilemap(File&& archive_file);

@@ -31,6 +31,38 @@ TEST_F(Simulation_test, a_wave_spreads_to_all_neighbours_and_edges_stand_in_for_
     EXPECT_NEAR(field.heights()[i], expected[i], 1e-6) << i;
 }
 
+TEST_F(Simulation_test, waves_of_any_width_move_as_in_the_plain_loop) {
+  constexpr float stiffness = 0.6f;
+  // Widths around those of the vectors.
+  for (const auto& [width, height] :
+       {std::pair{1, 1}, {2, 3}, {7, 2}, {8, 4}, {9, 1}, {16, 3}, {17, 5}, {33, 2}, {70, 4}}) {
+    const Image start = test::random_image(width, height);
+    Wave_field field(stiffness);
+    field.resize(width, height);
+    std::vector<float> heights(start.size()), speeds(start.size());
+    for (int i = 0; i < start.size(); ++i) {
+      heights[i] = (float(start[i]) - 128) / 64;
+      field.strike(i % width, i / width, heights[i]);
+    }
+    // Neighbours beyond the grid are the nearest cells on it.
+    const auto at = [&](int x, int y) {
+      return heights[std::clamp(x, 0, width - 1) + std::clamp(y, 0, height - 1) * width];
+    };
+    for (int step = 0; step < 3; ++step) {
+      field.step();
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const float diagonals = at(x - 1, y - 1) + at(x + 1, y - 1) + at(x - 1, y + 1) + at(x + 1, y + 1);
+          const float around = diagonals * 0.70710677f + (at(x, y - 1) + at(x, y + 1)) + (at(x - 1, y) + at(x + 1, y));
+          speeds[x + y * width] += (around * 0.125f - at(x, y)) * stiffness;
+        }
+      for (std::size_t i = 0; i < heights.size(); ++i)
+        heights[i] += speeds[i];
+      ASSERT_TRUE(std::ranges::equal(field.heights(), heights)) << width << " x " << height << ", step " << step;
+    }
+  }
+}
+
 TEST_F(Simulation_test, rain_lands_in_every_draw_but_spreads_only_on_even_frames) {
   const auto disturbed = [](int frame) {
     const Image water = draw("bgp_rain_waves", frame);

@@ -248,6 +248,15 @@ TEST_F(Effects, MirrorCombinesItsSwitches) {
         });
 }
 
+TEST_F(Effects, MirrorEqualsThePlainLoopAtEveryWidth) {
+  // Widths around those of the vectors, and rows that must stay in their places.
+  for (const int width : {1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 512}) {
+    const Image frame = test::random_image(width, 3);
+    const Image turned = image_by(width, 3, [&](int x, int y) { return frame(width - 1 - x, y); });
+    EXPECT_TRUE(same_pixels(drawn("mirror", {}, frame), turned)) << width;
+  }
+}
+
 TEST_F(Effects, StretchSlidesOddLines) {
   const Rows left{{1, 2, 3}, {5, 6, 6}, {7, 8, 9}};
   check("stretch", nine,

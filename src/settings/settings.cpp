@@ -48,15 +48,20 @@ Str reading_path;
   kvt::fail("{} (file \"{}\", member {})", text, reading_path, place);
 }
 
+/// A library's error keeps the text that the top of the program has always shown for it, and gains the place.
+[[noreturn]] void fail_in_library(const Str& place, const std::exception& error) {
+  fail_at(place, (Str("STD Error: ") + error.what()).c_str());
+}
+
 /// Runs `read`, turning the JSON library's type and range errors into one that names the file and the member.
 template <class Read>
 auto at_member(const Str& place, Read read) {
   try {
     return read();
   } catch (const json::exception& error) {
-    fail_at(place, error.what());
+    fail_in_library(place, error);
   } catch (const std::out_of_range& error) {
-    fail_at(place, error.what());
+    fail_in_library(place, error);
   }
 }
 

@@ -91,7 +91,8 @@ TEST(FailedStart, BadSettingsGiveAClearError) {
   const Str wrong_type = R"({"graphic": {"sync": {"vsync": "on"}}})";
   write_text(game.path("configs/config.json"), wrong_type);
   EXPECT_EQ(game.run_without_display(), 1);
-  EXPECT_TRUE(has_text(game.output(), "[json.exception.type_error.302] type must be boolean, but is string (file \""));
+  EXPECT_TRUE(has_text(game.output(),
+                       "STD Error: [json.exception.type_error.302] type must be boolean, but is string (file \""));
   EXPECT_TRUE(has_text(game.output(), "config.json\", member \"graphic\".\"sync\".\"vsync\")"));
   EXPECT_EQ(read_text(game.path("configs/config.json")), wrong_type);
 }

@@ -156,8 +156,9 @@ TEST(Console, AReloadThatFailsNamesTheMemberAndChangesNothing) {
   const Str path = kvt::cur_dir + kvt::config_file_name;
   const Str text = R"({"game": {"hud": "roman"}, "graphic": {"sync": {"vsync": "yes"}}})";
   write_text(path, text);
-  EXPECT_EQ(ask("config_reload"), "! [json.exception.type_error.302] type must be boolean, but is string (file \"" +
-                                      path + "\", member \"graphic\".\"sync\".\"vsync\")");
+  EXPECT_EQ(ask("config_reload"),
+            "! STD Error: [json.exception.type_error.302] type must be boolean, but is string (file \"" + path +
+                "\", member \"graphic\".\"sync\".\"vsync\")");
   EXPECT_EQ(hud_name, "asci");
   save_config();
   EXPECT_EQ(read_text(path), text);

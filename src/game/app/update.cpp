@@ -27,7 +27,7 @@ void record_replay_keys() {
   using enum kvt::keycode;
   if (!enable_replay || !kvt::replay)
     return;
-  std::vector<kvt::keycode> keys;
+  Replay::Keys keys;
   for (const auto key :
        {up, down, left, right, escape, enable, focus, mode, bomb, shoot, fullscreen, show_fps, text_delete})
     if (is_pressed(key))

@@ -13,7 +13,7 @@ namespace {
 
 bool ignores(const Collidable& self, const Collidable& other) {
   const Entity_status& status = self.m_status;
-  return (status.ignore_master && self.m_master == &other) ||
+  return (status.ignore_master && self.m_master.is(other)) ||
          (status.ignore_self_type && self.m_type_id == other.m_type_id) ||
          (status.ignore_player && other.m_type_id == type_id_of<Player>()) ||
          (status.ignore_enemy && other.m_status.is_enemy) || (status.ignore_bullet && other.m_status.is_bullet);

@@ -7,6 +7,7 @@ Entity_ref::Entity_ref(Entity* entity) {
     return;
   if (!entity->m_anchor)
     entity->m_anchor = Shared<Entity>(entity, [](Entity*) {});
+  m_pointer = entity;
   m_entity = entity->m_anchor;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/entity/entity-animated.hpp"
+#include "game/entity/entity-ref.hpp"
 #include "game/entity/entity-status.hpp"
 #include "game/entity/util/phys.hpp"
 
@@ -30,7 +31,7 @@ public:
   Entity_status m_status;
   Type_id m_type_id;
   Str m_name;                   ///< the kind that it was made from
-  Entity* m_master{};           ///< whoever fired or spawned it, or null
+  Entity_ref m_master;          ///< whoever fired or spawned it; empty when there was none or it is gone
   Vec m_old_pos;                ///< the position at the start of the last update
   bool m_old_pos_ready = false; ///< there has been an update
 

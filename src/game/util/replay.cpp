@@ -1,6 +1,14 @@
 #include "game/util/replay.hpp"
 
+#include <utility>
+
+#include "util/error.hpp"
 #include "util/log.hpp"
+
+void Replay::Keys::push_back(kvt::keycode key) {
+  kvt::require(m_count < m_keys.size(), "a replay step has room for {} keys", m_keys.size());
+  m_keys[m_count++] = key;
+}
 
 Replay::Replay(const Str&, Mode) {
   log_warning("[TODO] need impl");
@@ -10,13 +18,15 @@ Replay::~Replay() {
   log_warning("[TODO] need impl");
 }
 
-// push and pop run in every update step, which would flood the warning stream.
+// On the debug stream, as a warning every step would flood the log.
 void Replay::push(const Keys&) {
-  log_debug("need impl");
+  if (!std::exchange(m_push_told, true))
+    log_debug("need impl");
 }
 
 std::optional<Replay::Keys> Replay::pop() {
-  log_debug("need impl");
+  if (!std::exchange(m_pop_told, true))
+    log_debug("need impl");
   return std::nullopt;
 }
 

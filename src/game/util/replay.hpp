@@ -1,6 +1,7 @@
 #pragma once
+#include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "core/keys.hpp"
 #include "util/types.hpp"
@@ -10,8 +11,19 @@
 class Replay {
 public:
   enum class Mode { playback, record };
-  /// The keys held in one update step.
-  using Keys = std::vector<kvt::keycode>;
+
+  /// The keys held in one update step, in the order of recording. There is room for each key once, so that the
+  /// recording of a step allocates nothing.
+  class Keys {
+  public:
+    /// Throws `kvt::Error` once every place is taken.
+    void push_back(kvt::keycode key);
+    std::span<const kvt::keycode> held() const { return {m_keys.data(), m_count}; }
+
+  private:
+    std::array<kvt::keycode, kvt::key_count> m_keys{};
+    std::size_t m_count = 0;
+  };
 
   Replay(const Str& path, Mode mode);
   ~Replay();
@@ -24,6 +36,11 @@ public:
   void close();
   /// What the player should know before trusting this replay; empty when all is well.
   utf32 warnings() const;
+
+private:
+  // push and pop run in every update step, so each says once that it does nothing.
+  bool m_push_told = false;
+  bool m_pop_told = false;
 };
 
 namespace kvt {

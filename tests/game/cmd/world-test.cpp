@@ -53,7 +53,7 @@ TEST_F(World_commands, SpawnCopyKillAndClear) {
   });
   game.step();
   const Entity& copy = *kvt::entity_mgr->find(3);
-  EXPECT_TRUE(copy.m_status.no_sound && copy.m_phys.deg == 30 && copy.m_master == &bullet());
+  EXPECT_TRUE(copy.m_status.no_sound && copy.m_phys.deg == 30 && copy.m_master.get() == &bullet());
   expect_dialogue({
       {"kill u", R"(killed entity "bullet.hunter" uid: 2)"},
       {"kill 2", R"(killed entity "bullet.hunter" uid: 2)"},

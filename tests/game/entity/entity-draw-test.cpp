@@ -5,7 +5,9 @@
 #include "core/debug-switches.hpp"
 #include "core/graphic-settings.hpp"
 #include "core/timing.hpp"
+#include "engine/graphic/animation/anim.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/light.hpp"
 #include "engine/graphic/util/rect.hpp"
 #include "game/entity/collider/collider.hpp"
@@ -51,6 +53,14 @@ Recti painted_area(const Image& image) {
   return right == 0 ? Recti() : Recti(left, top, right - left, bottom - top);
 }
 
+/// Replaces in the store the sprites that the first frame of `anim` shows, as a new load of the animations would.
+void replace_in_store(const Anim& anim) {
+  for (const Sprite_ctx& direction : anim.frame(0)->directs()) {
+    const Shared<Sprite> old = direction.sprite.lock();
+    sprite_store.push(old->get_path(), std::make_shared<Sprite>(*old));
+  }
+}
+
 } // namespace
 
 TEST_F(Entity_draw_test, first_draw_is_plain_and_later_ones_lie_between_two_steps) {
@@ -75,6 +85,15 @@ TEST_F(Entity_draw_test, jump_leaves_a_trail_but_the_contour_does_not) {
   EXPECT_EQ(image(110, 100), box_color);
   EXPECT_EQ(image(110, 95), pal8::black);
   EXPECT_EQ(image(130, 95), pal8::white);
+}
+
+TEST_F(Entity_draw_test, sprites_that_have_left_the_store_are_not_drawn) {
+  body.m_anim_ctx.set_contour(light_mask_of("box"));
+  body.m_anim_ctx.m_contour_bf = blend_past;
+  replace_in_store(*body.m_anim_ctx.m_contour);
+  EXPECT_EQ(painted_area(picture_of(body)), Recti(96, 96, 8, 8)) << "without its contour";
+  replace_in_store(*body.m_anim_ctx.m_anim);
+  EXPECT_EQ(painted_area(picture_of(body)), Recti());
 }
 
 TEST_F(Entity_draw_test, under_lag_trails_and_particles_take_turns_by_uid) {

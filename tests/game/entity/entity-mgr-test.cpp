@@ -139,6 +139,25 @@ TEST_F(Entity_mgr_test, reference_never_comes_to_mean_another_entity) {
   EXPECT_EQ(destroyed.get(), nullptr);
 }
 
+TEST_F(Entity_mgr_test, a_shot_spares_its_shooter_but_not_whoever_takes_the_shooters_slot) {
+  define(R"({
+    "bullet": {"type": "bullet", "hp": 1, "dmg": 1, "animation": {"name": "box"}},
+    "shot": {"type": "bullet", "hp": 1, "dmg": 1, "ignore_master": true, "animation": {"name": "box"}}
+  })");
+  set_default_collider();
+  Entity& shooter = make("bullet");
+  const Entity& shot = mgr.make_required(&shooter, "shot", middle);
+  step(2);
+  EXPECT_TRUE(shooter.m_status.live && shot.m_status.live);
+
+  shooter.kill();
+  step();
+  ASSERT_EQ(&make("bullet"), &shooter) << "the slot is taken at once";
+  step(2);
+  EXPECT_FALSE(shot.m_status.live);
+  EXPECT_FALSE(shooter.m_status.live) << "the newcomer is hit";
+}
+
 TEST_F(Entity_mgr_test, clear_leaves_nothing_of_the_old_world) {
   const std::uint32_t pooled_before = Mem_pool::used_bytes;
   set_default_collider();
@@ -187,7 +206,8 @@ TEST_F(Entity_mgr_test, debris_flies_on_with_its_master_and_wears_the_explosions
   bomb.m_phys.pos = {10, 20};
   bomb.kill();
   step();
-  const Uid last = make("bullet").m_uid;
+  // Of another class, so that the bomb keeps its slot.
+  const Uid last = make("puff").m_uid;
   mgr.update(0);
 
   int puffs = 0;
@@ -195,7 +215,7 @@ TEST_F(Entity_mgr_test, debris_flies_on_with_its_master_and_wears_the_explosions
     const Entity* debris = mgr.find(static_cast<Uid>(uid));
     ASSERT_TRUE(debris);
     puffs += debris->m_name == "puff" ? 1 : 0;
-    EXPECT_EQ(debris->m_master, &bomb);
+    EXPECT_EQ(debris->m_master.get(), &bomb);
     EXPECT_EQ(debris->m_phys.pos, Vec(10, 20));
     EXPECT_EQ(debris->m_phys.decel, debris->m_name == "puff" ? 0 : 120);
     EXPECT_LT(length(debris->m_phys.get_vel() - Vec(0, 500)), 39.01);

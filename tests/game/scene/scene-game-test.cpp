@@ -14,9 +14,11 @@
 #include "game/util/blink-text.hpp"
 #include "game/util/fast-forward.hpp"
 #include "game/util/replay.hpp"
+#include "support/allocations/allocation-count.hpp"
 #include "support/expect.hpp"
 #include "support/game/pilot.hpp"
 #include "support/game/running-game.hpp"
+#include "util/log.hpp"
 #include "util/random.hpp"
 
 namespace {
@@ -146,6 +148,26 @@ TEST(Scene_game, a_recorded_game_does_not_flood_the_log) {
   Running_game game(Start::arena);
   ASSERT_TRUE(kvt::replay);
   EXPECT_EQ(log_of([&] { game.step(10); }), "");
+}
+
+TEST(Scene_game, a_recorded_step_in_which_nothing_happens_allocates_nothing_though_keys_are_held) {
+  Running_game game(Start::arena);
+  ASSERT_TRUE(kvt::replay);
+  // Keys to which nothing in the arena answers.
+  for (const keycode key : {keycode::focus, keycode::bomb, keycode::mode})
+    game.hold(key);
+  game.step(10);
+  for (const bool debug_log : {false, true}) {
+    kvt::log_config.stream_debug = debug_log;
+    std::size_t allocations = 0;
+    const Str log = log_of([&] {
+      game.step();
+      const std::size_t before = allocation_count();
+      game.step(240);
+      allocations = allocation_count() - before;
+    });
+    EXPECT_EQ(allocations, 0U) << "with the debug stream " << (debug_log ? "on" : "off") << ":\n" << log;
+  }
 }
 
 TEST(Scene_game, leaving_ends_fast_forward_and_restores_the_settings) {

@@ -6,7 +6,7 @@
 namespace {
 
 bool has_live_master(const Entity& entity) {
-  return entity.m_master && entity.m_master->m_status.live;
+  return entity.m_master.live() != nullptr;
 }
 
 void kill_if_master_death(Entity& segment, Delta_time) {
@@ -37,12 +37,6 @@ void Enemy_snake_head::update(Delta_time dt) {
   m_phys.deg = aim_deg(m_phys.pos, target_pos());
 }
 
-void Enemy_snake_head::on_kill() {
-  Proto_enemy::on_kill();
-  if (Entity* first = m_first_tail.get())
-    first->m_master = nullptr;
-}
-
 Enemy_snake_head::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry) {
   m_speed = json_as<real>(required_key(entry, "speed")) * file_speed_scale;
   const json& tail = required_key(entry, "tail");
@@ -56,11 +50,8 @@ Entity* Enemy_snake_head::Loader::operator()(Entity* master, Vec pos) {
   auto& head = spawn<Enemy_snake_head>(master, pos);
   head.m_speed = m_speed;
   Entity* last = &head;
-  for (int i = 0; i < m_tail_count; ++i) {
+  for (int i = 0; i < m_tail_count; ++i)
     last = &add_segment(head, *last);
-    if (i == 0)
-      head.m_first_tail = last;
-  }
   return &head;
 }
 
@@ -81,9 +72,10 @@ Entity& Enemy_snake_head::Loader::add_segment(Entity& head, Entity& front) const
 void Enemy_snake_tail::update(Delta_time dt) {
   Proto_enemy::update(dt);
   // A segment that blasts may move has come loose from the chain.
-  if (!has_live_master(*this) || !m_status.ignore_scatter)
+  const Entity* master = m_master.live();
+  if (!master || !m_status.ignore_scatter)
     return;
-  const Phys& front = m_master->m_phys;
+  const Phys& front = master->m_phys;
   if (length(front.pos - m_phys.pos) > m_start_motion_radius) {
     m_phys.set_speed(front.speed);
     m_phys.deg = aim_deg(m_phys.pos, front.pos);

@@ -1,6 +1,7 @@
 #pragma once
 // The snake: a head that chases the player, and a chain of segments. Each segment's master is the one in front of it,
-// and it dies with that one, so a cut chain loses everything behind the cut.
+// and it dies with that one, so a cut chain loses everything behind the cut. A master that is dead, or whose slot now
+// holds another entity, counts as gone.
 #include "game/entity/enemy/proto-enemy.hpp"
 #include "game/entity/entity-ref.hpp"
 
@@ -11,12 +12,9 @@ public:
   Enemy_snake_head() : Proto_enemy(type_id_of<Enemy_snake_head>()) {}
 
   void update(Delta_time dt) override;
-  /// Also lets go of the first segment, which must not take the next owner of this slot for its master.
-  void on_kill() override;
 
 private:
   real m_speed{};
-  Entity_ref m_first_tail;
 };
 
 /// Makes the head with its whole tail, all in one place.

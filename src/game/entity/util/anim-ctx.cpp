@@ -21,6 +21,18 @@ const Sprite_ctx* find_direction(const Anim* anim, std::size_t frame_idx, real d
   return frame && !std::isnan(deg) ? frame->get_from_xfrag(deg) : nullptr;
 }
 
+/// A direction's sprite, held while it is drawn, and its offset. No sprite when there is no such direction or its
+/// sprite has left the store.
+struct Held_direction {
+  Shared<Sprite> sprite;
+  Vec offset;
+};
+
+Held_direction hold_direction(const Anim* anim, std::size_t frame_idx, real deg) {
+  const Sprite_ctx* direction = find_direction(anim, frame_idx, deg);
+  return direction ? Held_direction{direction->sprite.lock(), direction->offset} : Held_direction{};
+}
+
 Vec lerp_vec(Vec from, Vec to, double alpha) {
   return {std::lerp(double{from.x}, double{to.x}, alpha), std::lerp(double{from.y}, double{to.y}, alpha)};
 }
@@ -98,26 +110,26 @@ void Anim_ctx::draw(Image& dst, const Entity& entity, Vec offset) {
     return;
   const real deg =
       entity.m_status.rnd_deg_evr_frame ? rand_real_fast(360) : entity.facing_deg(m_deg, entity.m_phys.deg);
-  const Sprite_ctx* body = current_direction(deg);
-  if (!body)
+  const Held_direction body = hold_direction(m_anim, m_frame_idx, deg);
+  if (!body.sprite)
     return;
 
   const bool starts_afresh = m_reset_draw || m_interp_off;
   m_reset_draw = false;
   m_interp_off = !graphic::enable_motion_interp || graphic::render_lag || entity.m_status.no_motion_interp;
   const bool interpolates = !starts_afresh && !m_interp_off && entity.m_old_pos_ready;
-  const auto place_of = [&](const Sprite_ctx& direction) {
+  const auto place_of = [&](const Held_direction& direction) {
     const Vec now = offset + entity.m_phys.pos + direction.offset;
     return interpolates ? lerp_vec(offset + entity.m_old_pos + direction.offset, now, graphic::lerp_alpha) : now;
   };
 
-  const Vec place = place_of(*body);
+  const Vec place = place_of(body);
   m_prev_draw_pos = starts_afresh ? place : m_draw_pos;
   m_draw_pos = place;
-  insert_motion_blur(dst, *body->sprite.lock(), m_prev_draw_pos, m_draw_pos, m_blend_f, entity.m_uid);
+  insert_motion_blur(dst, *body.sprite, m_prev_draw_pos, m_draw_pos, m_blend_f, entity.m_uid);
 
   if (entity.m_status.disable_contour)
     return;
-  if (const Sprite_ctx* contour = find_direction(m_contour, m_frame_idx, deg))
-    insert(dst, *contour->sprite.lock(), place_of(*contour), m_contour_bf);
+  if (const Held_direction contour = hold_direction(m_contour, m_frame_idx, deg); contour.sprite)
+    insert(dst, *contour.sprite, place_of(contour), m_contour_bf);
 }

@@ -45,6 +45,7 @@ public:
   void update(Delta_time dt, Entity_status& status);
 
   /// Draws the current frame with its motion blur and contour at the entity's place, moved by the camera's `offset`.
+  /// A sprite that has left the store is not drawn.
   void draw(Image& dst, const Entity& entity, Vec offset);
 
 private:

@@ -187,7 +187,7 @@ TEST_F(Enemies, a_snake_unfolds_and_dies_from_the_cut_backwards) {
   ASSERT_EQ(tail.size(), 4U);
   EXPECT_NEAR(head.m_phys.pos.x, 56 + 120, 1);
   for (const Entity* segment : tail)
-    EXPECT_NEAR(segment->m_master->m_phys.pos.x - segment->m_phys.pos.x, 10, 1);
+    EXPECT_NEAR(segment->m_master.get()->m_phys.pos.x - segment->m_phys.pos.x, 10, 1);
 
   tail[2]->kill();
   game.step();
@@ -205,6 +205,33 @@ TEST_F(Enemies, a_tail_outlives_its_head_by_the_delay_though_the_slot_is_reused)
   EXPECT_FALSE(tail[1]->m_status.ignore_scatter);
   EXPECT_NEAR(game.run_until([&] { return !tail[0]->m_status.live; }, 2), 0.5, 0.01);
   EXPECT_NEAR(game.run_until([&] { return !tail[1]->m_status.live; }, 2), 0.5, 0.01);
+}
+
+TEST_F(Enemies, a_cut_tail_waits_out_its_delay_though_new_segments_take_the_freed_slots_at_once) {
+  Collidable& head =
+      spawn_with("enemy.snake.head", R"("speed": 1, "tail": {"count": 3, "kill_delay": 0.5})", {56, 192});
+  game.run_for(1, 0);
+  const auto tail = game.live("enemy.snake.tail");
+  ASSERT_EQ(tail.size(), 3U);
+  const Phys course = tail[1]->m_phys;
+
+  // The ship comes first in the list, so the new snake is made after the dead slots are freed and before the rest of
+  // the old tail is updated.
+  head.kill();
+  tail[0]->kill();
+  const Entity* newcomer = nullptr;
+  game.ship().m_update_cbs.emplace_back([&](Entity&, Delta_time) {
+    if (!newcomer)
+      newcomer = &kvt::entity_mgr->make_required(nullptr, "enemy.snake.head", {56, 20});
+  });
+  game.step();
+  ASSERT_EQ(newcomer, &head);
+  ASSERT_TRUE(tail[0]->m_status.live) << "the first segment's slot has been taken";
+
+  EXPECT_NEAR(game.run_until([&] { return !tail[1]->m_status.live; }, 2), 0.5, 0.01);
+  EXPECT_EQ(std::pair(tail[1]->m_phys.deg, tail[1]->m_phys.speed), std::pair(course.deg, course.speed))
+      << "it kept its course";
+  EXPECT_NEAR(game.run_until([&] { return !tail[2]->m_status.live; }, 2), 0.5, 0.01);
 }
 
 TEST_F(Enemies, counts_and_periods_that_would_freeze_the_game_are_refused_by_name) {

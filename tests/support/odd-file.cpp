@@ -52,7 +52,8 @@ Seconds Odd_file::time_of(const std::function<void()>& action) {
   constexpr auto patience = std::chrono::seconds(3);
   const auto start = Clock::now();
   auto done = std::async(std::launch::async, action);
-  if (done.wait_for(patience) == std::future_status::timeout)
+  // The action may open the file once more after each release.
+  for (auto wait = patience; done.wait_for(wait) == std::future_status::timeout; wait = std::chrono::seconds(1))
     let_go();
   done.get();
   return std::chrono::duration<Seconds>(Clock::now() - start).count();

@@ -23,8 +23,8 @@ public:
 
   const Str& path() const { return m_path; }
 
-  /// Runs `action` and returns how long it took. Should it still wait on the file after a few seconds, the file is
-  /// given a writer that leaves at once, or the terminal hangs up, so that a test fails instead of hanging.
+  /// Runs `action` and returns how long it took. For as long as it still waits on the file after a few seconds, the
+  /// file is given a writer that leaves at once, or the terminal hangs up, so that a test fails instead of hanging.
   Seconds time_of(const std::function<void()>& action);
 
 private:

@@ -187,6 +187,11 @@ TEST(Statistics, ANewRecordingEndsTheOldOneAndNeedsItsFile) {
   });
   game.step();
   EXPECT_EQ(kvt::task_mgr.size(), 0);
+
+  Odd_file fifo(Odd_file::Kind::fifo);
+  Str answer;
+  EXPECT_LT(fifo.time_of([&] { answer = ask("stats " + fifo.path() + " 1 1"); }), 1);
+  EXPECT_EQ(answer, "! не удалось открыть файл \"" + fifo.path() + '"');
 }
 
 } // namespace

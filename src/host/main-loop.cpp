@@ -14,6 +14,10 @@ constexpr Seconds max_safe_dt = 1.0 / 54;
 /// A pass counts for `max_safe_dt` at most, so a longer sleep would lose time and slow the game down.
 constexpr Seconds longest_sleep = 1.0 / 60;
 constexpr Seconds rate_period = 1;
+/// The steps of one pass give way to the frame after this long, and the rest of the backlog is dropped. A machine
+/// that keeps up with the update rate never comes near it. Beyond, as at millions of steps a second, a pass would
+/// not end for seconds; so the game slows down, as it does when a pass takes longer than `max_safe_dt`.
+constexpr Seconds longest_steps = 0.25;
 
 bool skips_frames() {
   return graphic::frame_skip != 0 && (!graphic::auto_frame_skip || graphic::render_lag);
@@ -46,7 +50,12 @@ void Main_loop::feed_update_clock() {
 }
 
 void Main_loop::run_due_steps() {
+  const Seconds start = m_client.now();
   while (kvt::update_lag >= kvt::target_update_time && m_client.is_running()) {
+    if (m_client.now() - start > longest_steps) {
+      kvt::update_lag = 0;
+      return;
+    }
     kvt::update_lag -= kvt::target_update_time;
     m_client.poll_events();
     run_keyed_step([this](Delta_time dt) {

@@ -1,5 +1,6 @@
 // A new player's first minutes, and starts that go wrong.
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -95,6 +96,25 @@ TEST(FailedStart, BadSettingsGiveAClearError) {
                        "STD Error: [json.exception.type_error.302] type must be boolean, but is string (file \""));
   EXPECT_TRUE(has_text(game.output(), "config.json\", member \"graphic\".\"sync\".\"vsync\")"));
   EXPECT_EQ(read_text(game.path("configs/config.json")), wrong_type);
+}
+
+TEST(FailedStart, AFIFOInPlaceOfAFileIsRefusedAtOnce) {
+  for (const char* name : {"configs/config.json", "resources.zip"}) {
+    Game_driver game;
+    game.configure();
+    std::filesystem::remove(game.path(name));
+    ASSERT_EQ(mkfifo(game.path(name).c_str(), 0600), 0);
+    EXPECT_EQ(game.run_without_display({"-dw"}), 1) << name;
+    EXPECT_TRUE(has_text(game.output(), "error while opening file \"" + game.path("bin/./../") + name + '"')) << name;
+  }
+
+  // Without its nickname the game goes on.
+  Game_driver game;
+  game.configure();
+  ASSERT_EQ(mkfifo(game.path("configs/nickname.dat").c_str(), 0600), 0);
+  game.start();
+  ASSERT_EQ(game.quit_from_main_menu(), 0);
+  EXPECT_TRUE(has_text(game.output(), "не удалось загрузить файл с никнеймом игрока"));
 }
 
 TEST(CommandLine, HelpAndVersionTouchNothing) {

@@ -23,9 +23,17 @@ protected:
       run_passes(1);
   }
 
+  /// The longest time without a frame since the last call, the time since the last frame included.
+  Seconds take_longest_frame_gap() {
+    const Seconds gap = std::max(m_longest_frame_gap, clock - m_last_frame);
+    m_longest_frame_gap = 0;
+    return gap;
+  }
+
   Seconds clock = 0;
   Seconds pass_cost = 0.00001;
   Seconds frame_cost = 0;
+  Seconds step_cost = 0;
   int steps = 0;
   int frames = 0;
   int step_limit = std::numeric_limits<int>::max();
@@ -36,15 +44,20 @@ private:
   void poll_events() override {}
 
   void step(Delta_time dt) override {
-    EXPECT_EQ(dt, 1.0 / 240);
+    EXPECT_EQ(dt, 1.0 / kvt::target_ups);
+    clock += step_cost;
     ++steps;
   }
 
   void show_frame() override {
+    m_longest_frame_gap = std::max(m_longest_frame_gap, clock - m_last_frame);
     clock += frame_cost;
+    m_last_frame = clock;
     ++frames;
   }
 
+  Seconds m_last_frame = 0;
+  Seconds m_longest_frame_gap = 0;
   Main_loop m_loop{*this};
 };
 
@@ -83,6 +96,28 @@ TEST_F(MainLoop, AStallBringsNoBurstOfSteps) {
   run_passes(2);
   EXPECT_EQ(kvt::real_dt, 0.5);
   EXPECT_EQ(steps, 240 / 54);
+}
+
+TEST_F(MainLoop, StepsThatCannotKeepUpGiveWayToFrames) {
+  // At 1,000 a second the steps take half of the time, and all run; at the highest rate one frame period would
+  // need six million of them, and so nearly six seconds, for each frame.
+  struct Case {
+    int ups;
+    Seconds step_cost;
+    int least_steps, most_steps;
+    Seconds longest_gap;
+  };
+  for (const Case& rate : {Case{1000, 0.0005, 1990, 2010, 0.01},
+                           Case{std::numeric_limits<int>::max(), 0.000001, 1'000'000, 3'000'000, 0.3}}) {
+    kvt::set_target_ups(rate.ups);
+    step_cost = rate.step_cost;
+    steps = 0;
+    take_longest_frame_gap();
+    run_until(clock + 2);
+    EXPECT_GE(steps, rate.least_steps) << rate.ups;
+    EXPECT_LE(steps, rate.most_steps) << rate.ups;
+    EXPECT_LT(take_longest_frame_gap(), rate.longest_gap) << rate.ups;
+  }
 }
 
 TEST_F(MainLoop, AnExitStopsTheRemainingStepsOfThePass) {

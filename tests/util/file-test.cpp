@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "support/expect.hpp"
+#include "support/odd-file.hpp"
 #include "support/paths.hpp"
 #include "util/file/archive.hpp"
 #include "util/file/file-io.hpp"
@@ -48,6 +49,29 @@ TEST(Files, FoldersAndFullDisksAreErrors) {
   File_writer writer;
   writer.open("/dev/full");
   EXPECT_EQ(error_of([&] { writer.write("x", 1); }), "bad file for writing data \"/dev/full\"");
+}
+
+TEST(Files, ReaderRefusesAtOnceWhatIsNoRegularFile) {
+  for (const Odd_file::Kind kind : Odd_file::kinds) {
+    Odd_file odd(kind);
+    Str error;
+    const Seconds time = odd.time_of([&] { error = error_of([&] { mem_from_file(odd.path()); }); });
+    EXPECT_EQ(error, "error while opening file \"" + odd.path() + "\"") << Odd_file::name_of(kind);
+    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
+  }
+
+  // A link is followed, and tells nothing of what lies behind it.
+  const Temp_dir dir;
+  const Odd_file fifo(Odd_file::Kind::fifo);
+  fs::create_symlink(fifo.path(), dir.path() + "link");
+  File_kind kind = File_kind::regular;
+  EXPECT_FALSE(open_regular_file(dir.path() + "link", kind));
+  EXPECT_EQ(kind, File_kind::other);
+  EXPECT_FALSE(open_regular_file(dir.path() + "none", kind));
+  EXPECT_EQ(kind, File_kind::unopened);
+  write_text(dir.path() + "plain", "x");
+  EXPECT_TRUE(open_regular_file(dir.path() + "plain", kind));
+  EXPECT_EQ(kind, File_kind::regular);
 }
 
 TEST(Files, ReplacingKeepsALinkAndLeavesNothingBehind) {

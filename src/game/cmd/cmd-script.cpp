@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "core/paths.hpp"
 #include "core/task.hpp"
 #include "core/timing.hpp"
@@ -8,47 +6,68 @@
 #include "game/cmd/runaway.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/error.hpp"
+#include "util/file/file-io.hpp"
 #include "util/str-util.hpp"
 
 namespace {
+
+/// A longer line is no console line but a file that is not a script, and growing it could take the machine's memory.
+constexpr std::size_t max_line_length = std::size_t{1} << 20;
 
 /// A file of console lines, and the messages about it.
 class Script_file {
 public:
   Script_file(Cmd& cmd, const Str& path) : m_cmd(cmd), m_path(with_forward_slashes(path)) {}
 
-  /// Looks in the working directory, then beside the executable.
+  /// Looks in the working directory, then beside the executable. Only a regular file will do: a FIFO, a terminal or
+  /// a device could keep the game waiting for its next line for ever.
   bool open() {
-    m_file.open(m_path);
-    if (!m_file.is_open()) {
+    File_kind kind = File_kind::unopened;
+    m_file = open_regular_file(m_path, kind);
+    if (kind == File_kind::unopened) {
       m_path.insert(0, kvt::cur_dir);
-      m_file.open(m_path);
+      m_file = open_regular_file(m_path, kind);
     }
-    if (m_file.is_open())
+    if (m_file)
       m_cmd.print(fmt::format("запуск скрипта \"{}\"", m_path));
+    else if (kind == File_kind::other)
+      m_cmd.print(fmt::format("файл скрипта \"{}\" не является обычным файлом.\nИгнор исполнения скрипта", m_path));
     else
       m_cmd.print(fmt::format("файл скрипта \"{}\" не найден.\nИгнор исполнения скрипта", m_path));
-    return m_file.is_open();
+    return m_file != nullptr;
   }
 
-  /// False when no line is left.
+  /// False when no line is left, and when a line is too long to be one.
   bool run_line() {
+    if (!m_file)
+      return false;
     Str line;
-    if (!std::getline(m_file, line))
+    int byte = 0;
+    while ((byte = std::getc(m_file.get())) != EOF && byte != '\n') {
+      if (line.size() == max_line_length) {
+        const Str error =
+            fmt::format("строка скрипта \"{}\" длиннее {} байт, остаток скрипта пропущен", m_path, max_line_length);
+        m_cmd.print_to_console(error, true);
+        m_cmd.print_to_screen(error);
+        return false;
+      }
+      line.push_back(static_cast<char>(byte));
+    }
+    if (byte == EOF && line.empty())
       return false;
     m_cmd.exec(line);
     return true;
   }
 
   void close() {
-    m_file.close();
+    m_file.reset();
     m_cmd.print(fmt::format("завершение скрипта \"{}\"", m_path));
   }
 
 private:
   Cmd& m_cmd;
   Str m_path;
-  std::ifstream m_file;
+  File_handle m_file;
 };
 
 /// The `Exec_script`s that exist.

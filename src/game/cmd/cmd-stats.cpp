@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <array>
 #include <fstream>
 
@@ -42,7 +44,11 @@ public:
     kvt::require(!file_name.empty(), "пустое имя файла");
     kvt::require(total > 0, "неправильный параметр таймаута");
     kvt::require(sample > 0, "неправильный параметр задержки между сохранениями");
-    m_file.open(file_name);
+    // Only a new or a regular file: a FIFO without a reader would keep the game waiting at the opening.
+    struct stat status {};
+    const bool usable = stat(file_name.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+    if (usable)
+      m_file.open(file_name);
     kvt::require(m_file.is_open(), "не удалось открыть файл \"{}\"", file_name);
   }
 

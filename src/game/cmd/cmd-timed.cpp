@@ -4,6 +4,7 @@
 #include "game/cmd/runaway.hpp"
 #include "game/cmd/words.hpp"
 #include "util/error.hpp"
+#include "util/scope-exit.hpp"
 #include "util/str-util.hpp"
 #include "util/timer.hpp"
 
@@ -50,8 +51,13 @@ private:
   Timer m_timer;
 };
 
+constexpr int max_count = 4'000'000;
+
+/// The runs that the `rep` lines running now ask for together. Nesting multiplies their counts, and the cap holds
+/// for the product, or two levels would ask for 1.6e13 runs.
+std::uint64_t g_nested_runs = 1;
+
 int parse_repeat_count(const Str& word) {
-  constexpr int max_count = 4'000'000;
   const int count = s2n<int>(word);
   kvt::require(count >= 1, "число повторений не должно быть меньше 1");
   kvt::require(count <= max_count, "число повторений не должно быть больше 4M");
@@ -70,8 +76,17 @@ void cmd_timed(Cmd& cmd, const Strs& words) {
 void cmd_rep(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "в команде repeat не задано число повторений");
   kvt::require(words.size() > 2, "в команде repeat не задана команда для повторения");
+  const int count = parse_repeat_count(words[1]);
+  const std::uint64_t runs = g_nested_runs * static_cast<std::uint64_t>(count);
+  // As the first run reaches the innermost `rep` before any other command, nothing has run yet; and the outermost
+  // line alone reports a `Runaway`, so that the refusal is one error and not one for each outer run.
+  if (runs > max_count)
+    throw Runaway(fmt::format("число повторений вложенных rep вместе не должно быть больше 4M ({})", runs));
+  const Scope_exit restore([outer = g_nested_runs] { g_nested_runs = outer; });
+  g_nested_runs = runs;
+
   const Str line = join_words(words, 2);
-  for (int left = parse_repeat_count(words[1]); left > 0; --left)
+  for (int left = count; left > 0; --left)
     cmd.exec(line);
 }
 

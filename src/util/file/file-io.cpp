@@ -1,5 +1,6 @@
 #include "util/file/file-io.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +65,34 @@ fs::path resolve(const Str& path) {
 
 } // namespace
 
+File_handle open_regular_file(const Str& name, File_kind& kind) {
+  kind = File_kind::unopened;
+  // A look by name first, so that no device is opened at all: for some, opening does something.
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0)
+    return nullptr;
+  if (!S_ISREG(status.st_mode)) {
+    kind = File_kind::other;
+    return nullptr;
+  }
+  // The name may have been given to a FIFO since, so the opening must not wait, and the descriptor decides.
+  const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0)
+    return nullptr;
+  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  const int flags = fcntl(descriptor, F_GETFL);
+  std::FILE* file = regular && flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0
+                        ? fdopen(descriptor, "rb")
+                        : nullptr;
+  if (!file) {
+    close(descriptor);
+    kind = regular ? File_kind::unopened : File_kind::other;
+    return nullptr;
+  }
+  kind = File_kind::regular;
+  return File_handle(file);
+}
+
 void File_writer::open(const Str& name) {
   m_file = open_file(name, "wb");
   m_name = name;
@@ -84,10 +113,11 @@ void File_writer::commit() {
 }
 
 void File_reader::open(const Str& name) {
-  File_handle file = open_file(name, "rb");
+  kvt::require(!name.empty(), "file name is empty");
+  File_kind kind = File_kind::unopened;
+  File_handle file = open_regular_file(name, kind);
   struct stat status {};
-  kvt::require(fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode), "error while opening file \"{}\"",
-               name);
+  kvt::require(file && fstat(fileno(file.get()), &status) == 0, "error while opening file \"{}\"", name);
   m_file = std::move(file);
   m_size = static_cast<std::uint64_t>(status.st_size);
   m_pos = 0;

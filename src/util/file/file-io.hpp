@@ -28,6 +28,17 @@ private:
   Str m_name;
 };
 
+/// What `open_regular_file` found under a name.
+enum class File_kind {
+  unopened, ///< nothing that can be opened
+  regular,
+  other, ///< a folder, a FIFO, a terminal, a device or a socket
+};
+
+/// Opens a regular file for reading without ever waiting: anything else, such as a FIFO with no writer, is refused
+/// before it could block a read or its opening. The handle is null unless `kind` is `regular`.
+File_handle open_regular_file(const Str& name, File_kind& kind);
+
 /// Reads raw bytes of a regular file.
 class File_reader {
 public:

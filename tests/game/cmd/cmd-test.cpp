@@ -113,13 +113,32 @@ TEST(Console, AliasesRunTheirLineAndAnEndlessChainFailsOnce) {
       {"alias help print never", ""},
       {"alias ping rep 1000 pong", ""},
       {"alias pong rep 1000 ping", ""},
-      {"ping", "! команды вложены друг в друга глубже 64 раз"},
+      {"ping", "! число повторений вложенных rep вместе не должно быть больше 4M (1000000000)"},
+      {"alias loop loop", ""},
+      {"loop", "! команды вложены друг в друга глубже 64 раз"},
       {"pp", "hello "},
   });
   EXPECT_EQ(g_cmd.last_line(), "pp") << "the outer line is the one to bring back";
   const Str help = ask("help");
   EXPECT_TRUE(help.starts_with("Commands info:\n* # - start of one-line commentary\n"));
   EXPECT_TRUE(has_text(help, "* version - print game version\n* pp - alias for \"print hello \"\n"));
+}
+
+TEST(Console, NestedRepeatsShareOneCapAndPastItNothingRuns) {
+  const Headless_game game;
+  const Str refused = "! число повторений вложенных rep вместе не должно быть больше 4M ";
+  expect_dialogue({
+      {"rep 2 rep 3 print x", "x  | x  | x  | x  | x  | x "},
+      {"rep 2 rep 2000001 print x", refused + "(4000002)"},
+      {"rep 4000000 rep 4000000 cls", refused + "(16000000000000)"},
+      {"alias million rep 1000000 print x", ""},
+      {"rep 5 million", refused + "(5000000)"},
+      {"rep 1 rep 2 rep 3 rep 4 rep 5 rep 6 rep 7 rep 8 rep 9 rep 10 rep 11 print x", refused + "(39916800)"},
+  });
+  EXPECT_EQ(g_cmd.last_line(), "rep 1 rep 2 rep 3 rep 4 rep 5 rep 6 rep 7 rep 8 rep 9 rep 10 rep 11 print x");
+
+  // At the cap, the line runs: 4,000,000 comments.
+  EXPECT_EQ(ask("rep 2 rep 2000000 # x"), "");
 }
 
 TEST(Console, SetsTheEngineSwitches) {

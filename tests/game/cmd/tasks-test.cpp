@@ -9,6 +9,7 @@
 #include "game/entity/entity-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/running-game.hpp"
+#include "support/odd-file.hpp"
 
 namespace {
 
@@ -71,6 +72,37 @@ TEST(Scripts, AMissingFileIsReported) {
   EXPECT_EQ(ask("script none.txt"), not_found);
   EXPECT_EQ(ask("script_instant none.txt"), "");
   EXPECT_EQ(answers_by_step(game, 2), (Strs{"завершение скрипта " + path + " | " + not_found, ""}));
+}
+
+TEST(Scripts, RefuseAtOnceWhatIsNoRegularFile) {
+  Headless_game game;
+  for (const Odd_file::Kind kind : Odd_file::kinds) {
+    Odd_file odd(kind);
+    const Str refused = "файл скрипта \"" + odd.path() + "\" не является обычным файлом.\nИгнор исполнения скрипта";
+    Strs answers;
+    const Seconds time = odd.time_of([&] {
+      answers.push_back(ask("script " + odd.path()));
+      answers.push_back(ask("script_instant " + odd.path()));
+      for (const Str& later : answers_by_step(game, 2))
+        answers.push_back(later);
+    });
+    EXPECT_EQ(answers, (Strs{refused, "", "завершение скрипта \"" + odd.path() + "\" | " + refused, ""}))
+        << Odd_file::name_of(kind);
+    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
+  }
+}
+
+TEST(Scripts, ALineTooLongToBeOneEndsTheScriptWithOneError) {
+  Headless_game game;
+  constexpr std::size_t longest = std::size_t{1} << 20;
+  const Str path = put_script("long.txt", "# " + Str(longest - 2, 'x') + "\nprint a\n# " + Str(longest - 1, 'x') +
+                                              "\nprint never\n");
+  const Str error = "строка скрипта " + path + " длиннее 1048576 байт, остаток скрипта пропущен";
+  const Str end = "завершение скрипта " + path;
+  ask("script long.txt");
+  EXPECT_EQ(answers_by_step(game, 4), (Strs{"", "a ", error + " | " + end, ""}));
+  ask("script_instant long.txt");
+  EXPECT_EQ(answers_by_step(game, 2), (Strs{"запуск скрипта " + path + " | a  | " + error + " | " + end, ""}));
 }
 
 TEST(Scripts, OneThatRunsItselfTakesAStepForEachRound) {
@@ -155,6 +187,11 @@ TEST(Statistics, ANewRecordingEndsTheOldOneAndNeedsItsFile) {
   });
   game.step();
   EXPECT_EQ(kvt::task_mgr.size(), 0);
+
+  Odd_file fifo(Odd_file::Kind::fifo);
+  Str answer;
+  EXPECT_LT(fifo.time_of([&] { answer = ask("stats " + fifo.path() + " 1 1"); }), 1);
+  EXPECT_EQ(answer, "! не удалось открыть файл \"" + fifo.path() + '"');
 }
 
 } // namespace

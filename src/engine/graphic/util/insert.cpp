@@ -266,13 +266,19 @@ void copy_opaque_column(const Overlap& area) {
 }
 
 /// Copies the opaque pixels of any area.
-KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void copy_opaque(const Overlap& area) {
+inline void copy_opaque(const Overlap& area) {
   if (area.width == 16)
     copy_opaque_column<simd::Bytes16>(area);
+  else if (area.width >= 16)
+    blend_opaque_by<simd::Bytes16>(area, blender::Copy{});
   else if (area.width == 8)
     copy_opaque_column<simd::Bytes8>(area);
+  else if (area.width >= 8)
+    blend_opaque_by<simd::Bytes8>(area, blender::Copy{});
+  else if (area.width >= 4)
+    blend_opaque_by<simd::Bytes4>(area, blender::Copy{});
   else
-    blend_opaque(area, blender::Copy{});
+    blend_opaque_singly(area, blender::Copy{});
 }
 
 /// One axis of `get_insert_bound`: the first visible source pixel and how many follow.
@@ -308,7 +314,9 @@ void insert(Image& dst, const Image& src, Vec pos, blend_pf bf, int optional) {
     });
 }
 
-void insert(Image& dst, const Sprite& src, Vec pos) {
+// Compiled whole for each instruction set, clipping and loops together: a small sprite costs little more than
+// its rows, where a call of its own for the loops, with the area passed on the stack, cost a third of the time.
+KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void insert(Image& dst, const Sprite& src, Vec pos) {
   if (src.empty())
     return;
   const Overlap area = find_overlap(dst, src.image, &src.mask, pos);

@@ -21,7 +21,8 @@ constexpr std::size_t canvas_pixels = std::size_t{512} * 384;
 
 using Table = std::array<std::uint8_t, 256>;
 
-[[gnu::noinline]] void look_up_pass(std::vector<std::uint8_t>& pixels, const Table& table) {
+// Aligned, so that where the linker puts it, which changes with any code, does not change T.
+[[gnu::noinline, gnu::aligned(64)]] void look_up_pass(std::vector<std::uint8_t>& pixels, const Table& table) {
   for (auto& pixel : pixels)
     pixel = table[pixel];
 }

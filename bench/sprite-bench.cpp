@@ -1,10 +1,15 @@
-// 2000 sprites of 16 and of 32 pixels. Goals: `sprites_masked` takes at most 1/1.5 of the time of
-// `sprites_masked_by_sdl`, and `sprites_blended` at most 1/2.5 of `sprites_blended_per_pixel`.
+// 2000 sprites of 16 and of 32 pixels. Goals: `sprites_masked` takes at most 1/2 of the time of SDL's blit,
+// and `sprites_blended` at most 1/2.5 of `sprites_blended_per_pixel`.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/graphic/util/insert.hpp"
 #include "sprite-swarm.hpp"
+#ifdef KVT_BENCH_SDL
+#include "sdl/sdl-blit.hpp"
+#endif
 
 namespace {
 
@@ -31,10 +36,39 @@ void draw_swarm(benchmark::State& state, Draw draw) {
       draw(*graphic::canvas, swarm.sprite, place);
 }
 
-void sprites_masked(benchmark::State& state) {
-  draw_swarm(state, [](Image& dst, const Sprite& src, Vec pos) { insert(dst, src, pos); });
+template <class Work>
+double seconds_of(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  benchmark::ClobberMemory();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(sprites_masked)->Arg(16)->Arg(32);
+
+/// Where SDL2 is found, SDL's blit of the same swarm runs after each pass, outside the time, and the counter
+/// `ratio_to_sdl` is this blit's time over SDL's. Both share the machine's load of the moment that way.
+void sprites_masked(benchmark::State& state) {
+  const Sprite_swarm swarm(static_cast<int>(state.range(0)));
+  const auto draw = [&] {
+    for (const Vec place : swarm.places)
+      insert(*graphic::canvas, swarm.sprite, place);
+  };
+#ifdef KVT_BENCH_SDL
+  Sdl_swarm_blit sdl(swarm);
+  double own = 0;
+  double theirs = 0;
+  for (auto _ : state) {
+    const double time = seconds_of(draw);
+    state.SetIterationTime(time);
+    own += time;
+    theirs += seconds_of([&] { sdl.draw(); });
+  }
+  state.counters["ratio_to_sdl"] = own / theirs;
+#else
+  for (auto _ : state)
+    state.SetIterationTime(seconds_of(draw));
+#endif
+}
+BENCHMARK(sprites_masked)->Arg(16)->Arg(32)->UseManualTime();
 
 void sprites_blended(benchmark::State& state) {
   draw_swarm(state, [](Image& dst, const Sprite& src, Vec pos) { insert(dst, src, pos, blend_avr); });

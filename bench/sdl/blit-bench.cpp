@@ -1,19 +1,19 @@
-// The yardstick for `sprites_masked`: SDL's run-length colour-key blit of the same 8-bit sprites.
+// The SDL blit of `sprites_masked_by_sdl`, which `sprites_masked` also runs beside its own to compare them.
 
-#include <SDL_surface.h>
 #include <benchmark/benchmark.h>
 
-#include "../sprite-swarm.hpp"
+#include "sdl-blit.hpp"
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr Pal8 key = 0;
 
 /// All surfaces get the same palette, so that SDL copies indices without mapping them.
-Surface wrap(Image& image) {
-  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 8, image.width(),
-                                                     SDL_PIXELFORMAT_INDEX8),
-                  SDL_FreeSurface);
+auto wrap(Image& image) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 8, image.width(),
+                                         SDL_PIXELFORMAT_INDEX8),
+      SDL_FreeSurface);
   for (int i = 0; i < pal8::count; ++i) {
     const auto level = static_cast<Uint8>(i);
     const SDL_Color grey{level, level, level, SDL_ALPHA_OPAQUE};
@@ -22,23 +22,32 @@ Surface wrap(Image& image) {
   return surface;
 }
 
-void sprites_masked_by_sdl(benchmark::State& state) {
-  constexpr Pal8 key = 0;
-  Sprite_swarm swarm(static_cast<int>(state.range(0)));
-  Image& keyed = swarm.sprite.image;
-  for (int i = 0; i < keyed.size(); ++i)
-    keyed[i] = is_opaque(swarm.sprite.mask[i]) ? std::max<Pal8>(keyed[i], key + 1) : key;
+Image keyed(const Sprite& sprite) {
+  Image colors = sprite.image;
+  for (int i = 0; i < colors.size(); ++i)
+    colors[i] = is_opaque(sprite.mask[i]) ? std::max<Pal8>(colors[i], key + 1) : key;
+  return colors;
+}
 
-  const Surface canvas = wrap(*graphic::canvas);
-  const Surface sprite = wrap(keyed);
-  SDL_SetColorKey(sprite.get(), SDL_TRUE, key);
-  SDL_SetSurfaceRLE(sprite.get(), SDL_TRUE);
+void sprites_masked_by_sdl(benchmark::State& state) {
+  const Sprite_swarm swarm(static_cast<int>(state.range(0)));
+  Sdl_swarm_blit sdl(swarm);
   for (auto _ : state)
-    for (const Vec place : swarm.places) {
-      SDL_Rect corner{static_cast<int>(place.x), static_cast<int>(place.y), 0, 0};
-      SDL_BlitSurface(sprite.get(), nullptr, canvas.get(), &corner);
-    }
+    sdl.draw();
 }
 BENCHMARK(sprites_masked_by_sdl)->Arg(16)->Arg(32);
 
 } // namespace
+
+Sdl_swarm_blit::Sdl_swarm_blit(const Sprite_swarm& swarm)
+    : m_swarm(swarm), m_keyed(keyed(swarm.sprite)), m_canvas(wrap(*graphic::canvas)), m_sprite(wrap(m_keyed)) {
+  SDL_SetColorKey(m_sprite.get(), SDL_TRUE, key);
+  SDL_SetSurfaceRLE(m_sprite.get(), SDL_TRUE);
+}
+
+void Sdl_swarm_blit::draw() {
+  for (const Vec place : m_swarm.places) {
+    SDL_Rect corner{static_cast<int>(place.x), static_cast<int>(place.y), 0, 0};
+    SDL_BlitSurface(m_sprite.get(), nullptr, m_canvas.get(), &corner);
+  }
+}

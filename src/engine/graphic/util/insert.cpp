@@ -246,6 +246,41 @@ bool blend_by_gathers(Overlap area, blender::Level blend) {
   return blend_by_table<false>(area, blend.entries);
 }
 
+// The masked copy is the most common blit, and its sprites are mostly one chunk wide: those walk a column of
+// chunks with no tail.
+
+/// The opaque pixels of a chunk over the destination's.
+template <class Chunk>
+Chunk opaque_over(const Pal8* dst, const Pal8* color, const Pal8* mask) {
+  return (simd::load<Chunk>(mask) & 1) == 0 ? simd::load<Chunk>(color) : simd::load<Chunk>(dst);
+}
+
+/// Copies the opaque pixels of an area one `Chunk` wide, with no branch on the mask.
+template <class Chunk>
+void copy_opaque_column(const Overlap& area) {
+  Pal8* dst = area.dst;
+  const Pal8* color = area.color;
+  const Pal8* mask = area.mask;
+  for (int y = 0; y < area.height; ++y, dst += area.dst_pitch, color += area.src_pitch, mask += area.src_pitch)
+    simd::store(dst, opaque_over<Chunk>(dst, color, mask));
+}
+
+/// Copies the opaque pixels of any area.
+inline void copy_opaque(const Overlap& area) {
+  if (area.width == 16)
+    copy_opaque_column<simd::Bytes16>(area);
+  else if (area.width >= 16)
+    blend_opaque_by<simd::Bytes16>(area, blender::Copy{});
+  else if (area.width == 8)
+    copy_opaque_column<simd::Bytes8>(area);
+  else if (area.width >= 8)
+    blend_opaque_by<simd::Bytes8>(area, blender::Copy{});
+  else if (area.width >= 4)
+    blend_opaque_by<simd::Bytes4>(area, blender::Copy{});
+  else
+    blend_opaque_singly(area, blender::Copy{});
+}
+
 /// One axis of `get_insert_bound`: the first visible source pixel and how many follow.
 std::pair<real, real> visible_span(real dst_side, real pos, real src_side) {
   real length = pos + src_side >= dst_side ? (dst_side + src_side) - (pos + src_side) : src_side;
@@ -279,9 +314,14 @@ void insert(Image& dst, const Image& src, Vec pos, blend_pf bf, int optional) {
     });
 }
 
-void insert(Image& dst, const Sprite& src, Vec pos) {
-  if (!src.empty())
-    blend_opaque(find_overlap(dst, src.image, &src.mask, pos), blender::Copy{});
+// Compiled whole for each instruction set, clipping and loops together: a small sprite costs little more than
+// its rows, where a call of its own for the loops, with the area passed on the stack, cost a third of the time.
+KVT_ALSO_FOR_AVX2 [[gnu::flatten]] void insert(Image& dst, const Sprite& src, Vec pos) {
+  if (src.empty())
+    return;
+  const Overlap area = find_overlap(dst, src.image, &src.mask, pos);
+  if (area.dst)
+    copy_opaque(area);
 }
 
 void insert(Image& dst, const Sprite& src, Vec pos, blend_pf bf, int optional) {

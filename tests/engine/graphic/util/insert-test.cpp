@@ -66,7 +66,7 @@ struct Insert : testing::Test {
 } // namespace
 
 TEST_F(Insert, EqualsThePlainLoopAtEveryWidthAndEdge) {
-  for (const int width : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 65, 100})
+  for (int width = 1; width <= 100; ++width)
     for (const real x : {-100.f, -7.f, -1.5f, 0.f, 20.9f, 77.f, 82.f, 83.f})
       for (const real y : {-5.f, -0.5f, 2.f, 7.f, 9.f})
         for (const blend_pf bf : {blend_add, blend_alpha})

@@ -211,10 +211,11 @@ void node_check(const Section& section) {
 
 void load_config_path(const Section& section) {
   path_keys(Reader{section});
-  if (!section.applying())
+  if (section.applying())
     return;
-  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir, R"("path"."screenshots")");
-  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir, R"("path"."replays_dir")");
+  // Made by the check, so that a folder that cannot be made leaves every setting as it was.
+  make_dir_if_not_exist(kvt::cur_dir + section.value("screenshots", kvt::screenshots_dir), R"("path"."screenshots")");
+  make_dir_if_not_exist(kvt::cur_dir + section.value("replays_dir", kvt::replays_dir), R"("path"."replays_dir")");
 }
 
 void load_canvas_size(const Section& section) {

@@ -153,11 +153,15 @@ TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {
        "[json.exception.type_error.302] type must be number, but is string (" + file + ", member \"input\".\"up\")"},
       {R"({"graphic": {"draw_border": true, "sync": {"disable_frame_limit": false, "vsync": "on"}}})",
        "type must be boolean, but is string (" + file + ", member \"graphic\".\"sync\".\"vsync\")"},
+      // Every member has the right type, but a folder cannot be made: the file is the settings'.
+      {R"({"enable_replay": true, "game": {"hud": "roman"}, "path": {"screenshots": "./../configs/config.json/"}})",
+       "setting \"path\".\"screenshots\": cannot make the folder"},
   };
   for (const auto& [text, error] : cases) {
     write_text(m_path, text);
-    EXPECT_TRUE(has_text(error_of(&load_config), error));
+    EXPECT_TRUE(has_text(error_of(&load_config), error)) << text;
     EXPECT_EQ(kvt::config, held) << text;
+    EXPECT_EQ(kvt::screenshots_dir, "../s/") << text;
     EXPECT_TRUE(!enable_replay && hud_name == "hex" && !graphic::draw_border) << text;
     EXPECT_TRUE(graphic::disable_frame_limit && graphic::target_fps == 144) << text;
     EXPECT_EQ(find_key_info(kvt::keycode::up)->scancode, 7) << text;

@@ -204,8 +204,10 @@ int bound_scancode(kvt::keycode key) {
   return info ? info->scancode : -1;
 }
 
+/// Warns of an empty section while the file is checked, so that the warning comes once, and before the error that
+/// such a section may cause.
 void node_check(const Section& section) {
-  if (section.applying() && section.node.empty())
+  if (!section.applying() && section.node.empty())
     log_warning("не удалось загрузить конфиг. Будут загружены значения по умолчанию");
 }
 

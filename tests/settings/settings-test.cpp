@@ -137,6 +137,20 @@ TEST_F(Settings, AWrongMemberStopsTheReadBeforeAnythingIsApplied) {
   }
 }
 
+TEST_F(Settings, AnEmptySectionIsWarnedOfOnceAndBeforeTheErrorThatItCauses) {
+  const auto warnings = [&](const char* text) {
+    write_text(m_path, text);
+    const Str log = log_of([] { error_of(&load_config); });
+    const Str warning = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+    int count = 0;
+    for (std::size_t at = log.find(warning); at != Str::npos; at = log.find(warning, at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(warnings(R"({"first_start": false})"), 4); // "graphic", "sync", "game" and "input"
+  EXPECT_EQ(warnings(R"({"game": null})"), 3);         // the read stops at "game"
+}
+
 TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {
   install_hooks();
   json held = json::parse(customised);

@@ -204,17 +204,20 @@ int bound_scancode(kvt::keycode key) {
   return info ? info->scancode : -1;
 }
 
+/// Warns of an empty section while the file is checked, so that the warning comes once, and before the error that
+/// such a section may cause.
 void node_check(const Section& section) {
-  if (section.applying() && section.node.empty())
+  if (!section.applying() && section.node.empty())
     log_warning("не удалось загрузить конфиг. Будут загружены значения по умолчанию");
 }
 
 void load_config_path(const Section& section) {
   path_keys(Reader{section});
-  if (!section.applying())
+  if (section.applying())
     return;
-  make_dir_if_not_exist(kvt::cur_dir + kvt::screenshots_dir, R"("path"."screenshots")");
-  make_dir_if_not_exist(kvt::cur_dir + kvt::replays_dir, R"("path"."replays_dir")");
+  // Made by the check, so that a folder that cannot be made leaves every setting as it was.
+  make_dir_if_not_exist(kvt::cur_dir + section.value("screenshots", kvt::screenshots_dir), R"("path"."screenshots")");
+  make_dir_if_not_exist(kvt::cur_dir + section.value("replays_dir", kvt::replays_dir), R"("path"."replays_dir")");
 }
 
 void load_canvas_size(const Section& section) {

@@ -137,6 +137,20 @@ TEST_F(Settings, AWrongMemberStopsTheReadBeforeAnythingIsApplied) {
   }
 }
 
+TEST_F(Settings, AnEmptySectionIsWarnedOfOnceAndBeforeTheErrorThatItCauses) {
+  const auto warnings = [&](const char* text) {
+    write_text(m_path, text);
+    const Str log = log_of([] { error_of(&load_config); });
+    const Str warning = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+    int count = 0;
+    for (std::size_t at = log.find(warning); at != Str::npos; at = log.find(warning, at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(warnings(R"({"first_start": false})"), 4); // "graphic", "sync", "game" and "input"
+  EXPECT_EQ(warnings(R"({"game": null})"), 3);         // the read stops at "game"
+}
+
 TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {
   install_hooks();
   json held = json::parse(customised);
@@ -153,11 +167,15 @@ TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {
        "[json.exception.type_error.302] type must be number, but is string (" + file + ", member \"input\".\"up\")"},
       {R"({"graphic": {"draw_border": true, "sync": {"disable_frame_limit": false, "vsync": "on"}}})",
        "type must be boolean, but is string (" + file + ", member \"graphic\".\"sync\".\"vsync\")"},
+      // Every member has the right type, but a folder cannot be made: the file is the settings'.
+      {R"({"enable_replay": true, "game": {"hud": "roman"}, "path": {"screenshots": "./../configs/config.json/"}})",
+       "setting \"path\".\"screenshots\": cannot make the folder"},
   };
   for (const auto& [text, error] : cases) {
     write_text(m_path, text);
-    EXPECT_TRUE(has_text(error_of(&load_config), error));
+    EXPECT_TRUE(has_text(error_of(&load_config), error)) << text;
     EXPECT_EQ(kvt::config, held) << text;
+    EXPECT_EQ(kvt::screenshots_dir, "../s/") << text;
     EXPECT_TRUE(!enable_replay && hud_name == "hex" && !graphic::draw_border) << text;
     EXPECT_TRUE(graphic::disable_frame_limit && graphic::target_fps == 144) << text;
     EXPECT_EQ(find_key_info(kvt::keycode::up)->scancode, 7) << text;

@@ -34,6 +34,15 @@ std::map<std::size_t, const json*> numbered_members(const json& node, const Str&
   return members;
 }
 
+/// The member, reused when it is an object. The reader passes over empty members and those beyond the counts,
+/// whatever they hold, so a longer list is written over them.
+json& object_member(json& node, const Str& key) {
+  json& member = node[key];
+  if (!member.is_object())
+    member = json::object();
+  return member;
+}
+
 void load_params(epge::Base& effect, const json& entry) {
   const epge::Params params = effect.params();
   for (const auto& [position, stored] : numbered_members(entry, "param_count", param_prefix)) {
@@ -71,12 +80,12 @@ void load_epges(const json& block) {
 void save_epges(json& block) {
   block["epge_count"] = graphic::epges.size();
   for (std::size_t i = 0; i < graphic::epges.size(); ++i) {
-    json& entry = block[numbered_key(effect_prefix, i)];
+    json& entry = object_member(block, numbered_key(effect_prefix, i));
     const epge::Params params = graphic::epges[i]->params();
     entry["name"] = graphic::epges[i]->name();
     entry["param_count"] = params.size();
     for (std::size_t j = 0; j < params.size(); ++j) {
-      json& stored = entry[numbered_key(param_prefix, j)];
+      json& stored = object_member(entry, numbered_key(param_prefix, j));
       stored["title_id"] = params[j]->name;
       stored["value"] = params[j]->get_value();
     }

@@ -83,3 +83,23 @@ TEST(Epge_chain, AParameterBeyondTheListIsAnError) {
   EXPECT_EQ(graphic::epges.size(), 1U);
   EXPECT_FALSE(locale_silent);
 }
+
+TEST(Epge_chain, ASaveReplacesWhatStoodBeyondTheCounts) {
+  // The reader ignores empty members and those beyond the counts, whatever they hold: a longer list is written over
+  // them.
+  const char* text = R"({"epge_count": 2, "EPGE_0": {"name": "sample", "other": 1, "PARAM_0": 7, "PARAM_2": [true]},
+    "EPGE_1": [], "EPGE_2": "x"})";
+  load_block(text);
+  ASSERT_EQ(graphic::epges.size(), 1U);
+  graphic::epges.push_back(std::make_unique<Sample>());
+  graphic::epges.push_back(std::make_unique<Sample>());
+  json block = json::parse(text);
+  save_epges(block);
+  EXPECT_EQ(block["epge_count"], 3);
+  for (const char* effect : {"EPGE_0", "EPGE_1", "EPGE_2"}) {
+    EXPECT_EQ(block[effect]["name"], "sample") << effect;
+    EXPECT_EQ(block[effect]["PARAM_0"], (json{{"title_id", "mode"}, {"value", "3"}})) << effect;
+    EXPECT_EQ(block[effect]["PARAM_2"], (json{{"title_id", "on"}, {"value", "disabled"}})) << effect;
+  }
+  EXPECT_EQ(block["EPGE_0"]["other"], 1);
+}

@@ -31,8 +31,9 @@ void remove_stale_temporaries(const fs::path& target) {
   constexpr Str_view suffix = ".tmp";
   std::error_code error;
   std::vector<fs::path> stale;
-  for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
-    const Str name = entry.path().filename().string();
+  // A folder that fails to list part-way only leaves some behind: the clean-up never stops a save.
+  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+    const Str name = entry->path().filename().string();
     if (!name.starts_with(prefix) || !name.ends_with(suffix))
       continue;
     const Str pid = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
@@ -42,7 +43,7 @@ void remove_stale_temporaries(const fs::path& target) {
       continue;
     const pid_t owner = std::stoi(pid);
     if (owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH)
-      stale.push_back(entry.path());
+      stale.push_back(entry->path());
   }
   for (const fs::path& path : stale)
     fs::remove(path, error);

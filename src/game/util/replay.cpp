@@ -1,9 +1,19 @@
 #include "game/util/replay.hpp"
 
-#include <utility>
-
 #include "util/error.hpp"
 #include "util/log.hpp"
+
+namespace {
+
+/// Says on the debug stream that a step's operation does nothing: the first time that the stream is on to hear it.
+void tell_once(bool& told) {
+  if (told || !kvt::log_config.stream_debug)
+    return;
+  told = true;
+  log_debug("need impl");
+}
+
+} // namespace
 
 void Replay::Keys::push_back(kvt::keycode key) {
   kvt::require(m_count < m_keys.size(), "a replay step has room for {} keys", m_keys.size());
@@ -20,13 +30,11 @@ Replay::~Replay() {
 
 // On the debug stream, as a warning every step would flood the log.
 void Replay::push(const Keys&) {
-  if (!std::exchange(m_push_told, true))
-    log_debug("need impl");
+  tell_once(m_push_told);
 }
 
 std::optional<Replay::Keys> Replay::pop() {
-  if (!std::exchange(m_pop_told, true))
-    log_debug("need impl");
+  tell_once(m_pop_told);
   return std::nullopt;
 }
 

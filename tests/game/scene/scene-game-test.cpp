@@ -150,6 +150,20 @@ TEST(Scene_game, a_recorded_game_does_not_flood_the_log) {
   EXPECT_EQ(log_of([&] { game.step(10); }), "");
 }
 
+TEST(Scene_game, a_recorded_game_says_once_that_it_records_nothing_when_the_debug_stream_is_turned_on_late) {
+  Running_game game(Start::arena);
+  ASSERT_TRUE(kvt::replay);
+  kvt::log_config.stream_debug = false;
+  game.step(10);
+  kvt::log_config.stream_debug = true;
+  const Str log = log_of([&] { game.step(10); });
+  kvt::log_config.stream_debug = false;
+  int told = 0;
+  for (std::size_t at = log.find("need impl"); at != Str::npos; at = log.find("need impl", at + 1))
+    ++told;
+  EXPECT_EQ(told, 1) << log;
+}
+
 TEST(Scene_game, a_recorded_step_in_which_nothing_happens_allocates_nothing_though_keys_are_held) {
   Running_game game(Start::arena);
   ASSERT_TRUE(kvt::replay);
@@ -168,6 +182,7 @@ TEST(Scene_game, a_recorded_step_in_which_nothing_happens_allocates_nothing_thou
     });
     EXPECT_EQ(allocations, 0U) << "with the debug stream " << (debug_log ? "on" : "off") << ":\n" << log;
   }
+  kvt::log_config.stream_debug = false;
 }
 
 TEST(Scene_game, leaving_ends_fast_forward_and_restores_the_settings) {

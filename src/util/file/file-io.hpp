@@ -39,6 +39,10 @@ enum class File_kind {
 /// before it could block a read or its opening. The handle is null unless `kind` is `regular`.
 File_handle open_regular_file(const Str& name, File_kind& kind);
 
+/// Opens a file for appending, and makes it when it is missing, without waiting at the opening: a FIFO that nobody
+/// reads, or a device that is not ready, gives null. Once the file is open, its writes wait as any others do.
+File_handle open_for_appending(const Str& name);
+
 /// Reads raw bytes of a regular file.
 class File_reader {
 public:

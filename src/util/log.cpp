@@ -31,7 +31,7 @@ public:
 
   bool open(const std::filesystem::path& path) {
     const std::scoped_lock lock(m_mutex);
-    m_file = open_for_appending(path.string());
+    m_file = open_for_writing(path.string(), Old_bytes::kept);
     write_to_file(fmt::format("\n::::::::: start logging at {0:%H:%M %d.%m.%Y} :::::::::\n", utc_now()));
     return m_file != nullptr;
   }

@@ -1,6 +1,7 @@
 #include "settings/settings.hpp"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -308,11 +309,27 @@ void keep_log_off_settings() {
   }
 }
 
+/// The player's file, or else the default one. A FIFO that nobody reads would keep the game waiting at the opening.
+void open_log_file() {
+  const Str chosen = kvt::cur_dir + kvt::log_file_name;
+  if (kvt::reopen_log_file(chosen))
+    return;
+  std::error_code ignored;
+  const Str reason = std::filesystem::status(chosen, ignored).type() == std::filesystem::file_type::fifo
+                         ? "это FIFO, который никто не читает, и игра ждала бы читателя"
+                         : "файл не открылся для записи";
+  const Str fallback = kvt::cur_dir + kvt::default_log_file_name;
+  if (chosen != fallback && kvt::reopen_log_file(fallback))
+    log_warning("лог не будет писаться в \"{}\": {}. Лог останется в \"{}\"", chosen, reason, fallback);
+  else
+    log_warning("лог не будет писаться в \"{}\": {}. Лог пишется только в терминал", chosen, reason);
+}
+
 void load_config_log(const Section& section) {
   Reader{section}("file_name", kvt::log_file_name);
   if (section.applying()) {
     keep_log_off_settings();
-    kvt::reopen_log_file(kvt::cur_dir + kvt::log_file_name);
+    open_log_file();
   }
   stream_keys(Reader{section.member("streams")});
 }

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "util/error.hpp"
+#include "util/file/file-io.hpp"
 #include "util/str-util.hpp"
 
 namespace {
@@ -26,13 +26,14 @@ public:
 
   void close() {
     const std::scoped_lock lock(m_mutex);
-    m_file.close();
+    m_file.reset();
   }
 
-  void open(const std::filesystem::path& path) {
+  bool open(const std::filesystem::path& path) {
     const std::scoped_lock lock(m_mutex);
-    m_file.open(path, std::ios::app);
+    m_file = open_for_writing(path.string(), Old_bytes::kept);
     write_to_file(fmt::format("\n::::::::: start logging at {0:%H:%M %d.%m.%Y} :::::::::\n", utc_now()));
+    return m_file != nullptr;
   }
 
   void write(Log_level level, const Str& line) {
@@ -47,12 +48,14 @@ public:
 
 private:
   void write_to_file(const Str& text) {
-    if (m_file.is_open() && m_file.good())
-      m_file << text << std::flush;
+    if (m_file && !std::ferror(m_file.get())) {
+      std::fwrite(text.data(), 1, text.size(), m_file.get());
+      std::fflush(m_file.get());
+    }
   }
 
   std::mutex m_mutex;
-  std::ofstream m_file;
+  File_handle m_file;
 };
 
 // First in and last out, so that the constructors and destructors of all other objects may log.
@@ -65,7 +68,7 @@ void kvt::write_log_line(Log_level level, Source_place place, fmt::string_view f
                                   place.line, fmt::vformat(format, args)));
 }
 
-void kvt::reopen_log_file(const Str& path) {
+bool kvt::reopen_log_file(const Str& path) {
   require(!path.empty(), "log file name is empty");
   logger.close();
 
@@ -74,8 +77,10 @@ void kvt::reopen_log_file(const Str& path) {
     resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(with_forward_slashes(path)));
   } catch (const std::filesystem::filesystem_error&) {
     std::fprintf(stderr, "[Error] log file not created at \"%s\"\n", path.c_str());
-    return;
+    return false;
   }
-  logger.open(resolved);
+  if (!logger.open(resolved))
+    return false;
   log_info("log file opened at \"{}\"", resolved.string());
+  return true;
 }

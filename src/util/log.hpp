@@ -23,7 +23,9 @@ namespace kvt {
 inline constinit Log_config log_config;
 
 /// Closes the log file and goes on at the end of this one. Until the first call lines reach the terminal only.
-void reopen_log_file(const Str& path);
+/// False when the file did not open, and lines then reach the terminal only. The opening never waits: a FIFO that
+/// nobody reads is such a file.
+bool reopen_log_file(const Str& path);
 
 void write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args);
 

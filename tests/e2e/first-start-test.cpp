@@ -115,6 +115,16 @@ TEST(FailedStart, AFIFOInPlaceOfAFileIsRefusedAtOnce) {
   game.start();
   ASSERT_EQ(game.quit_from_main_menu(), 0);
   EXPECT_TRUE(has_text(game.output(), "не удалось загрузить файл с никнеймом игрока"));
+
+  // Nor does a log that nobody reads keep it waiting; the log is then on the terminal.
+  Game_driver logless;
+  logless.configure();
+  ASSERT_EQ(mkfifo(logless.path("log.txt").c_str(), 0600), 0);
+  logless.start();
+  ASSERT_EQ(logless.quit_from_main_menu(), 0);
+  EXPECT_TRUE(has_text(logless.output(), "это FIFO, который никто не читает, и игра ждала бы читателя. Лог пишется "
+                                         "только в терминал"));
+  EXPECT_TRUE(has_text(logless.output(), "Корректное завершение K.V.T"));
 }
 
 TEST(CommandLine, HelpAndVersionTouchNothing) {

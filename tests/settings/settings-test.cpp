@@ -17,6 +17,7 @@
 #include "core/timing.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "support/expect.hpp"
+#include "support/odd-file.hpp"
 #include "support/paths.hpp"
 #include "util/file/file-io.hpp"
 #include "util/json-util.hpp"
@@ -286,6 +287,34 @@ TEST_F(Settings, TheLogIsNeverWrittenIntoTheSettings) {
   write_text(m_path, R"({"log": {"file_name": "./../configs/log.txt"}})");
   load_config();
   EXPECT_EQ(kvt::log_file_name, "./../configs/log.txt");
+}
+
+TEST_F(Settings, ALogFileThatWouldKeepTheGameWaitingGivesWayToTheDefault) {
+  const Str fallback = kvt::cur_dir + kvt::default_log_file_name;
+  const Str chosen = kvt::cur_dir + "./../odd-log";
+  struct Case {
+    Odd_file::Kind kind;
+    bool refused;
+  };
+  for (const Case& file : {Case{Odd_file::Kind::fifo, true}, Case{Odd_file::Kind::null, false}}) {
+    Odd_file odd(file.kind);
+    std::filesystem::remove(fallback);
+    std::filesystem::remove(chosen);
+    std::filesystem::create_symlink(odd.path(), chosen);
+    write_text(m_path, R"({"log": {"file_name": "./../odd-log"}})");
+    Str log;
+    const Seconds time = odd.time_of([&] { log = log_of(&load_config); });
+    log_info("a line after the reading");
+    EXPECT_LT(time, 1) << Odd_file::name_of(file.kind);
+    EXPECT_EQ(kvt::log_file_name, "./../odd-log") << "the setting stays the player's";
+    const Str refusal = "лог не будет писаться в \"" + chosen +
+                        "\": это FIFO, который никто не читает, и игра ждала бы читателя. Лог останется в \"" +
+                        fallback + '"';
+    EXPECT_EQ(has_text(log, refusal), file.refused) << Odd_file::name_of(file.kind);
+    EXPECT_EQ(std::filesystem::exists(fallback) && has_text(read_text(fallback), "a line after the reading"),
+              file.refused)
+        << Odd_file::name_of(file.kind);
+  }
 }
 
 TEST_F(Settings, HostileNumbersAreTamed) {

@@ -1,7 +1,4 @@
-#include <sys/stat.h>
-
 #include <array>
-#include <fstream>
 
 #include "core/hooks.hpp"
 #include "core/task.hpp"
@@ -10,6 +7,7 @@
 #include "game/cmd/families.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/error.hpp"
+#include "util/file/file-io.hpp"
 #include "util/str-util.hpp"
 
 namespace {
@@ -44,12 +42,9 @@ public:
     kvt::require(!file_name.empty(), "пустое имя файла");
     kvt::require(total > 0, "неправильный параметр таймаута");
     kvt::require(sample > 0, "неправильный параметр задержки между сохранениями");
-    // Only a new or a regular file: a FIFO without a reader would keep the game waiting at the opening.
-    struct stat status {};
-    const bool usable = stat(file_name.c_str(), &status) != 0 || S_ISREG(status.st_mode);
-    if (usable)
-      m_file.open(file_name);
-    kvt::require(m_file.is_open(), "не удалось открыть файл \"{}\"", file_name);
+    // A FIFO without a reader would keep the game waiting at the opening, so it is refused.
+    m_file = open_for_writing(file_name, Old_bytes::dropped);
+    kvt::require(m_file, "не удалось открыть файл \"{}\"", file_name);
   }
 
   void on_start() override {
@@ -58,7 +53,7 @@ public:
   }
 
   void on_end() override {
-    m_file.close();
+    m_file.reset();
     m_cmd.print("сбор статистики завершён");
   }
 
@@ -73,14 +68,19 @@ public:
 private:
   /// Flushed, so that the file can be read while it grows.
   void write_row(auto cell) {
+    Str row;
     for (const Column& column : columns)
-      m_file << cell(column) << '|';
-    m_file << '\n' << std::flush;
+      row += Str(cell(column)) + '|';
+    row += '\n';
+    if (m_file) {
+      std::fwrite(row.data(), 1, row.size(), m_file.get());
+      std::fflush(m_file.get());
+    }
     m_last_row_time = kvt::get_time();
   }
 
   Cmd& m_cmd;
-  std::ofstream m_file;
+  File_handle m_file;
   Seconds m_total_seconds;
   Seconds m_sample_seconds;
   Seconds m_start_time = 0;

@@ -94,6 +94,22 @@ File_handle open_regular_file(const Str& name, File_kind& kind) {
   return File_handle(file);
 }
 
+File_handle open_for_writing(const Str& name, Old_bytes old_bytes) {
+  constexpr mode_t everyone_may_read_and_write = 0666;
+  const int at_end = old_bytes == Old_bytes::kept ? O_APPEND : O_TRUNC;
+  const int descriptor = ::open(name.c_str(), O_WRONLY | at_end | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                                everyone_may_read_and_write);
+  if (descriptor < 0)
+    return nullptr;
+  const int flags = fcntl(descriptor, F_GETFL);
+  std::FILE* file = flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0
+                        ? fdopen(descriptor, old_bytes == Old_bytes::kept ? "a" : "w")
+                        : nullptr;
+  if (!file)
+    close(descriptor);
+  return File_handle(file);
+}
+
 void File_writer::open(const Str& name) {
   m_file = open_file(name, "wb");
   m_name = name;

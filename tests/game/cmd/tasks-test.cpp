@@ -192,6 +192,10 @@ TEST(Statistics, ANewRecordingEndsTheOldOneAndNeedsItsFile) {
   Str answer;
   EXPECT_LT(fifo.time_of([&] { answer = ask("stats " + fifo.path() + " 1 1"); }), 1);
   EXPECT_EQ(answer, "! не удалось открыть файл \"" + fifo.path() + '"');
+  // A device that takes the rows at once does, as it did.
+  Odd_file null(Odd_file::Kind::null);
+  EXPECT_TRUE(has_text(ask("stats " + null.path() + " 1 1"), "Начат сбор статистики..."));
+  ask("stats_end");
 }
 
 } // namespace

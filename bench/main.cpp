@@ -47,7 +47,7 @@ double measure_unit() {
   return times[times.size() / 2];
 }
 
-/// The console table with each row's wall time in T beside it.
+/// The console table with each row's wall time in T beside it; a coefficient of variation, a percentage, has none.
 class Unit_reporter : public benchmark::ConsoleReporter {
 public:
   explicit Unit_reporter(double unit) : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None), m_unit(unit) {}
@@ -55,6 +55,8 @@ public:
   void ReportRuns(const std::vector<Run>& reports) override {
     auto runs = reports;
     for (auto& run : runs) {
+      if (run.aggregate_unit == benchmark::kPercentage)
+        continue;
       const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       run.report_label = fmt::format("| {:8.2f} T {}", seconds / m_unit, run.report_label);
     }

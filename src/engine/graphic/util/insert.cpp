@@ -10,6 +10,8 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <cstring>
+
 #include "engine/graphic/util/blend-dispatch.hpp"
 #include "engine/graphic/util/simd.hpp"
 #include "util/log.hpp"
@@ -246,28 +248,31 @@ bool blend_by_gathers(Overlap area, blender::Level blend) {
   return blend_by_table<false>(area, blend.entries);
 }
 
-// The masked copy is the most common blit, and its sprites are mostly one chunk wide: those walk a column of
-// chunks with no tail.
+// The masked copy is the most common blit, and its sprites are mostly 8, 16 or 32 pixels wide: those walk a
+// column of chunks with no tail, a row of 32 as one chunk where AVX2 has room for it.
 
-/// The opaque pixels of a chunk over the destination's.
-template <class Chunk>
-Chunk opaque_over(const Pal8* dst, const Pal8* color, const Pal8* mask) {
-  return (simd::load<Chunk>(mask) & 1) == 0 ? simd::load<Chunk>(color) : simd::load<Chunk>(dst);
-}
-
-/// Copies the opaque pixels of an area one `Chunk` wide, with no branch on the mask.
+/// Copies the opaque pixels of an area one `Chunk` wide, with no branch on the mask. The chunks stay in local
+/// variables: a chunk of 32 must not be passed or returned where the code has no AVX.
 template <class Chunk>
 void copy_opaque_column(const Overlap& area) {
   Pal8* dst = area.dst;
   const Pal8* color = area.color;
   const Pal8* mask = area.mask;
-  for (int y = 0; y < area.height; ++y, dst += area.dst_pitch, color += area.src_pitch, mask += area.src_pitch)
-    simd::store(dst, opaque_over<Chunk>(dst, color, mask));
+  Chunk under, over, transparency;
+  for (int y = 0; y < area.height; ++y, dst += area.dst_pitch, color += area.src_pitch, mask += area.src_pitch) {
+    std::memcpy(&under, dst, sizeof under);
+    std::memcpy(&over, color, sizeof over);
+    std::memcpy(&transparency, mask, sizeof transparency);
+    under = (transparency & 1) == 0 ? over : under;
+    std::memcpy(dst, &under, sizeof under);
+  }
 }
 
 /// Copies the opaque pixels of any area.
 inline void copy_opaque(const Overlap& area) {
-  if (area.width == 16)
+  if (area.width == 32)
+    copy_opaque_column<simd::Bytes32>(area);
+  else if (area.width == 16)
     copy_opaque_column<simd::Bytes16>(area);
   else if (area.width >= 16)
     blend_opaque_by<simd::Bytes16>(area, blender::Copy{});

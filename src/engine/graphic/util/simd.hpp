@@ -19,6 +19,7 @@ namespace simd {
 using Bytes4 = std::uint8_t __attribute__((vector_size(4)));
 using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 using Floats8 = float __attribute__((vector_size(32)));
 
 /// Reads a vector or a number from memory of any alignment.

@@ -30,12 +30,17 @@ void check_inserts(int width, Vec pos, blend_pf bf, int optional) {
     for (int x = 0; x < width; ++x)
       if (x / 19 % 2 == 0)
         banded.mask(x, y) = mask_transparent;
+  Sprite clear = sprite;
+  for (int i = 0; i < clear.mask.size(); ++i)
+    clear.mask[i] |= 1;
   const auto drawn = [&](const auto& src, auto... blend) {
     Image dst = ground;
     insert(dst, src, pos, blend...);
     return dst;
   };
-  ASSERT_TRUE(same_pixels(drawn(sprite), plain_insert(ground, sprite, pos, blend_past, 0)));
+  for (const Sprite* masked : std::initializer_list<const Sprite*>{&sprite, &solid, &banded, &clear})
+    ASSERT_TRUE(same_pixels(drawn(*masked), plain_insert(ground, *masked, pos, blend_past, 0)));
+  ASSERT_TRUE(same_pixels(drawn(clear, bf, optional), ground));
   ASSERT_TRUE(same_pixels(drawn(sprite, bf, optional), plain_insert(ground, sprite, pos, bf, optional)));
   ASSERT_TRUE(same_pixels(drawn(solid, bf, optional), plain_insert(ground, solid, pos, bf, optional)));
   ASSERT_TRUE(same_pixels(drawn(banded, bf, optional), plain_insert(ground, banded, pos, bf, optional)));

@@ -64,6 +64,17 @@ fs::path resolve(const Str& path) {
   return error ? resolved.lexically_normal() : canonical;
 }
 
+/// The stream of a descriptor that was opened without waiting, waiting again from now on as any file does. On failure
+/// the descriptor is closed and the stream is null.
+std::FILE* waiting_stream(int descriptor, const char* mode) {
+  const int flags = fcntl(descriptor, F_GETFL);
+  std::FILE* file =
+      flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(descriptor, mode) : nullptr;
+  if (!file)
+    close(descriptor);
+  return file;
+}
+
 } // namespace
 
 File_handle open_regular_file(const Str& name, File_kind& kind) {
@@ -80,16 +91,14 @@ File_handle open_regular_file(const Str& name, File_kind& kind) {
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0)
     return nullptr;
-  const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-  const int flags = fcntl(descriptor, F_GETFL);
-  std::FILE* file = regular && flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0
-                        ? fdopen(descriptor, "rb")
-                        : nullptr;
-  if (!file) {
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(descriptor);
-    kind = regular ? File_kind::unopened : File_kind::other;
+    kind = File_kind::other;
     return nullptr;
   }
+  std::FILE* file = waiting_stream(descriptor, "rb");
+  if (!file)
+    return nullptr;
   kind = File_kind::regular;
   return File_handle(file);
 }
@@ -101,13 +110,7 @@ File_handle open_for_writing(const Str& name, Old_bytes old_bytes) {
                                 everyone_may_read_and_write);
   if (descriptor < 0)
     return nullptr;
-  const int flags = fcntl(descriptor, F_GETFL);
-  std::FILE* file = flags != -1 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0
-                        ? fdopen(descriptor, old_bytes == Old_bytes::kept ? "a" : "w")
-                        : nullptr;
-  if (!file)
-    close(descriptor);
-  return File_handle(file);
+  return File_handle(waiting_stream(descriptor, old_bytes == Old_bytes::kept ? "a" : "w"));
 }
 
 void File_writer::open(const Str& name) {

@@ -42,8 +42,9 @@ File_handle open_regular_file(const Str& name, File_kind& kind);
 /// What `open_for_writing` does with the bytes that a file already holds.
 enum class Old_bytes { kept, dropped };
 
-/// Opens a file for writing at its end, and makes it when it is missing, without waiting at the opening: a FIFO that
-/// nobody reads, or a device that is not ready, gives null. Once the file is open, its writes wait as any others do.
+/// Opens a file for writing, at its end or emptied, and makes it when it is missing, without waiting at the opening: a
+/// FIFO that nobody reads, or a device that is not ready, gives null. Once the file is open, its writes wait as any
+/// others do.
 File_handle open_for_writing(const Str& name, Old_bytes old_bytes);
 
 /// Reads raw bytes of a regular file.

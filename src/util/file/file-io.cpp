@@ -87,6 +87,8 @@ File_handle open_regular_file(const Str& name, File_kind& kind) {
     kind = File_kind::other;
     return nullptr;
   }
+  if (kvt::between_look_and_open)
+    kvt::between_look_and_open(name);
   // The name may have been given to a FIFO since, so the opening must not wait, and the descriptor decides.
   const int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0)

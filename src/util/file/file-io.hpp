@@ -3,6 +3,7 @@
 // `std::filesystem::filesystem_error`.
 
 #include <cstdio>
+#include <functional>
 
 #include "util/types.hpp"
 
@@ -38,6 +39,14 @@ enum class File_kind {
 /// Opens a regular file for reading without ever waiting: anything else, such as a FIFO with no writer, is refused
 /// before it could block a read or its opening. The handle is null unless `kind` is `regular`.
 File_handle open_regular_file(const Str& name, File_kind& kind);
+
+namespace kvt {
+
+/// Runs in `open_regular_file` between the look by name and the opening, with the name. Empty in the game: tests give
+/// the name to another file there, as someone else may at that moment, and the opened file must still be refused.
+inline std::function<void(const Str& name)> between_look_and_open;
+
+} // namespace kvt
 
 /// What `open_for_writing` does with the bytes that a file already holds.
 enum class Old_bytes { kept, dropped };

@@ -1,6 +1,8 @@
 // What keeps the file functions from waiting on, or writing through, something that someone else put under a name.
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +17,76 @@
 #include "util/scope-exit.hpp"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// What can stand under the name of a save's temporary file. Only a save makes one, and it makes regular files.
+enum class Planted { file, hard_link, link, link_to_nothing, fifo, folder };
+
+struct Plant {
+  const char* what;
+  Planted kind;
+  fs::file_type left; ///< what stays under the name where it is not removed
+};
+
+constexpr Plant plants[] = {
+    {"a regular file", Planted::file, fs::file_type::regular},
+    {"a second name of another file", Planted::hard_link, fs::file_type::regular},
+    {"a link to another file", Planted::link, fs::file_type::symlink},
+    {"a link to nothing", Planted::link_to_nothing, fs::file_type::symlink},
+    {"a FIFO that nobody reads", Planted::fifo, fs::file_type::fifo},
+    {"an empty folder", Planted::folder, fs::file_type::directory},
+};
+
+bool is_regular(Planted kind) {
+  return kind == Planted::file || kind == Planted::hard_link;
+}
+
+/// A folder with a file to save and another file that no save may touch, and a FIFO that can be let go.
+struct Save_place {
+  Save_place() {
+    write_text(target, "old");
+    write_text(other, "other");
+  }
+
+  void plant(Planted kind, const Str& name) const {
+    switch (kind) {
+      case Planted::file: write_text(name, "junk"); break;
+      case Planted::hard_link: fs::create_hard_link(other, name); break;
+      case Planted::link: fs::create_symlink(other, name); break;
+      case Planted::link_to_nothing: fs::create_symlink(nowhere, name); break;
+      // The same FIFO under a second name, so that letting go of the first frees a wait on this one.
+      case Planted::fifo: fs::create_hard_link(fifo.path(), name); break;
+      case Planted::folder: fs::create_directory(name); break;
+    }
+  }
+
+  /// Saves "new" and tells how long it took.
+  Seconds save(Str& error) {
+    return fifo.time_of([&] {
+      // A save that waited on the FIFO and was let go writes into a pipe that nobody reads any more: that must fail
+      // the save, not end the test program. The mask is the saving thread's own, and ends with it.
+      sigset_t broken_pipe;
+      sigemptyset(&broken_pipe);
+      sigaddset(&broken_pipe, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+      error = error_of([&] { replace_file(target, "new", 3); });
+    });
+  }
+
+  /// The name that a save of this process uses, or that one of `pid` would.
+  Str temporary(pid_t pid = getpid()) const { return fmt::format("{}.{}.tmp", target, pid); }
+
+  Temp_dir dir;
+  Odd_file fifo{Odd_file::Kind::fifo};
+  // A save names its temporary after the real place of the file.
+  const Str real_dir = fs::canonical(dir.path()).string() + "/";
+  const Str target = real_dir + "real";
+  const Str other = real_dir + "other";
+  const Str nowhere = real_dir + "nowhere";
+};
+
+} // namespace
 
 TEST(FileGuards, AFileSwappedInAfterTheLookByNameIsRefusedWithoutWaiting) {
   const Temp_dir dir;
@@ -80,4 +152,29 @@ TEST(FileGuards, AFileOpenedForWritingWaitsOnceItIsOpen) {
   EXPECT_EQ(written, bytes.size());
   EXPECT_TRUE(flushed);
   EXPECT_EQ(drained.get(), bytes.size());
+}
+
+TEST(FileGuards, ASaveWritesOnlyIntoAFileOfItsOwn) {
+  // A regular file under the temporary's name is what a killed save left, and goes. Anything else was put there by
+  // someone else: the save is refused, at once, and nothing is lost.
+  for (const Plant& plant : plants) {
+    Save_place place;
+    place.plant(plant.kind, place.temporary());
+    Str error;
+    const Seconds time = place.save(error);
+    EXPECT_LT(time, 1) << plant.what;
+    EXPECT_EQ(read_text(place.other), "other") << plant.what;
+    EXPECT_FALSE(path_exists(place.nowhere)) << plant.what;
+    if (is_regular(plant.kind)) {
+      EXPECT_EQ(error, "no error") << plant.what;
+      EXPECT_EQ(read_text(place.target), "new") << plant.what;
+      EXPECT_FALSE(path_exists(place.temporary())) << plant.what;
+    } else {
+      EXPECT_EQ(error, "error while opening file \"" + place.target + "\": \"" + place.temporary() + "\" is in the way")
+          << plant.what;
+      EXPECT_EQ(fs::symlink_status(place.target).type(), fs::file_type::regular) << plant.what;
+      EXPECT_EQ(read_text(place.target), "old") << plant.what;
+      EXPECT_EQ(fs::symlink_status(place.temporary()).type(), plant.left) << plant.what;
+    }
+  }
 }

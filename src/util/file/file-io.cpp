@@ -17,11 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr mode_t everyone_may_read_and_write = 0666;
+
 File_handle open_file(const Str& name, const char* mode) {
   kvt::require(!name.empty(), "file name is empty");
   File_handle file(std::fopen(name.c_str(), mode));
   kvt::require(file, "error while opening file \"{}\"", name);
   return file;
+}
+
+/// Removes the file when it is a regular one, not following a link. A save makes nothing else under its temporary
+/// name, so a folder, a link or a FIFO there is someone else's.
+void remove_if_regular(const Str& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    unlink(path.c_str());
 }
 
 /// The temporary files "<name>.<pid>.tmp" beside `target` whose process has ended: a kill between the writing
@@ -106,7 +116,6 @@ File_handle open_regular_file(const Str& name, File_kind& kind) {
 }
 
 File_handle open_for_writing(const Str& name, Old_bytes old_bytes) {
-  constexpr mode_t everyone_may_read_and_write = 0666;
   const int at_end = old_bytes == Old_bytes::kept ? O_APPEND : O_TRUNC;
   const int descriptor = ::open(name.c_str(), O_WRONLY | at_end | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                                 everyone_may_read_and_write);
@@ -116,7 +125,22 @@ File_handle open_for_writing(const Str& name, Old_bytes old_bytes) {
 }
 
 void File_writer::open(const Str& name) {
-  m_file = open_file(name, "wb");
+  take(open_file(name, "wb"), name);
+}
+
+void File_writer::create(const Str& name) {
+  kvt::require(!name.empty(), "file name is empty");
+  const int descriptor =
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, everyone_may_read_and_write);
+  File_handle file(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr);
+  if (!file && descriptor >= 0)
+    close(descriptor);
+  kvt::require(file, "error while opening file \"{}\"", name);
+  take(std::move(file), name);
+}
+
+void File_writer::take(File_handle file, const Str& name) {
+  m_file = std::move(file);
   m_name = name;
   std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
 }
@@ -184,23 +208,31 @@ void replace_file(const Str& name, const void* data, std::uint64_t count) {
   kvt::require(error || access(target.c_str(), W_OK) == 0, "error while opening file \"{}\"", name);
 
   remove_stale_temporaries(target);
-  // Named after the process, as two copies of the game may save at once.
+  // Named after the process, as two copies of the game may save at once. A regular file of this name is what a killed
+  // process that had this pid left.
   const Str temporary = fmt::format("{}.{}.tmp", target, getpid());
-  const Scope_exit drop_leftover([&] { std::remove(temporary.c_str()); });
-  // The errors name the file that the caller knows, not the temporary one.
+  remove_if_regular(temporary);
+  // The errors name the file that the caller knows, and the temporary one only where it is the cause.
   File_writer writer;
   try {
-    writer.open(temporary);
+    writer.create(temporary);
   } catch (const kvt::Error&) {
+    kvt::require(!path_exists(temporary), "error while opening file \"{}\": \"{}\" is in the way", name, temporary);
     kvt::fail("error while opening file \"{}\"", name);
   }
+  bool renamed = false;
+  const Scope_exit drop_leftover([&] {
+    if (!renamed)
+      std::remove(temporary.c_str());
+  });
   try {
     writer.write(data, count);
     writer.commit();
   } catch (const kvt::Error&) {
     kvt::fail("bad file for writing data \"{}\"", name);
   }
-  kvt::require(std::rename(temporary.c_str(), target.c_str()) == 0, "error while opening file \"{}\"", name);
+  renamed = std::rename(temporary.c_str(), target.c_str()) == 0;
+  kvt::require(renamed, "error while opening file \"{}\"", name);
 }
 
 bool is_same_file(const Str& first, const Str& second) {

@@ -19,12 +19,18 @@ public:
   /// Creates the file or empties it.
   void open(const Str& name);
 
+  /// Makes a new file under a name that nothing bears yet. A name that is taken, even by a link or a FIFO, is an
+  /// error, so nothing is written through a link and the opening never waits.
+  void create(const Str& name);
+
   void write(const void* data, std::uint64_t count);
 
   /// Waits until the bytes are on the disk, then closes the file.
   void commit();
 
 private:
+  void take(File_handle file, const Str& name);
+
   File_handle m_file;
   Str m_name;
 };
@@ -86,7 +92,9 @@ Bytes read_stream(File_reader& reader);
 Bytes mem_from_file(const Str& name);
 
 /// Gives a file new content in one step: a full disk, a kill or a power cut leaves the old content or the new.
-/// What a killed save of the same file left beside it ("<name>.<pid>.tmp" of a process that has ended) goes.
+/// What a killed save of the same file left beside it ("<name>.<pid>.tmp" of a process that has ended) goes. The new
+/// content is written into a file made afresh, never through a link, and the save never waits: when something other
+/// than a regular file bears this process's temporary name, the save is refused and the file stays as it was.
 void replace_file(const Str& name, const void* data, std::uint64_t count);
 
 /// Whether the two paths name one file, through links too, even when it does not exist yet.

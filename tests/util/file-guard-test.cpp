@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -85,6 +86,15 @@ struct Save_place {
   const Str other = real_dir + "other";
   const Str nowhere = real_dir + "nowhere";
 };
+
+/// A process that has ended, which no save in progress can belong to.
+pid_t ended_process() {
+  const pid_t child = fork();
+  if (child == 0)
+    _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
 
 } // namespace
 
@@ -176,5 +186,22 @@ TEST(FileGuards, ASaveWritesOnlyIntoAFileOfItsOwn) {
       EXPECT_EQ(read_text(place.target), "old") << plant.what;
       EXPECT_EQ(fs::symlink_status(place.temporary()).type(), plant.left) << plant.what;
     }
+  }
+}
+
+TEST(FileGuards, TheCleanUpRemovesOnlyFilesThatASaveLeft) {
+  const pid_t ended = ended_process();
+  for (const Plant& plant : plants) {
+    Save_place place;
+    place.plant(plant.kind, place.temporary(ended));
+    Str error;
+    const Seconds time = place.save(error);
+    EXPECT_EQ(error, "no error") << plant.what;
+    EXPECT_LT(time, 1) << plant.what;
+    EXPECT_EQ(read_text(place.target), "new") << plant.what;
+    EXPECT_EQ(read_text(place.other), "other") << plant.what;
+    EXPECT_FALSE(path_exists(place.nowhere)) << plant.what;
+    const fs::file_type left = is_regular(plant.kind) ? fs::file_type::not_found : plant.left;
+    EXPECT_EQ(fs::symlink_status(place.temporary(ended)).type(), left) << plant.what;
   }
 }

@@ -56,7 +56,7 @@ void remove_stale_temporaries(const fs::path& target) {
       stale.push_back(entry->path());
   }
   for (const fs::path& path : stale)
-    fs::remove(path, error);
+    remove_if_regular(path.string());
 }
 
 /// Where the path leads: through every link, even one to a file that does not exist yet.

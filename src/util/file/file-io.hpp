@@ -92,9 +92,10 @@ Bytes read_stream(File_reader& reader);
 Bytes mem_from_file(const Str& name);
 
 /// Gives a file new content in one step: a full disk, a kill or a power cut leaves the old content or the new.
-/// What a killed save of the same file left beside it ("<name>.<pid>.tmp" of a process that has ended) goes. The new
-/// content is written into a file made afresh, never through a link, and the save never waits: when something other
-/// than a regular file bears this process's temporary name, the save is refused and the file stays as it was.
+/// What a killed save of the same file left beside it ("<name>.<pid>.tmp" of a process that has ended) goes; as a save
+/// makes only regular files there, anything else under such a name is left alone. The new content is written into a
+/// file made afresh, never through a link, and the save never waits: when something other than a regular file bears
+/// this process's temporary name, the save is refused and the file stays as it was.
 void replace_file(const Str& name, const void* data, std::uint64_t count);
 
 /// Whether the two paths name one file, through links too, even when it does not exist yet.

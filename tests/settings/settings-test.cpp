@@ -229,6 +229,7 @@ TEST_F(Settings, AHookThatFailsIsLoggedAndTheOtherSettingsAreStillApplied) {
       // The swap interval is the host's; the setting and the frame limit that depend on it are the game's.
       {"/graphic/sync/vsync", [&] { kvt::set_vsync = refuse; }, std::nullopt, "vsync не переключён: the host refused"},
   };
+  const auto host_vsync = kvt::set_vsync;
   for (const Case& hook : cases) {
     install_hooks();
     kvt::keys_info.clear();
@@ -244,7 +245,7 @@ TEST_F(Settings, AHookThatFailsIsLoggedAndTheOtherSettingsAreStillApplied) {
         escaped = error.what();
       }
     });
-    kvt::set_vsync = nullptr;
+    kvt::set_vsync = host_vsync;
     EXPECT_EQ(escaped, "nothing") << hook.member;
     EXPECT_TRUE(has_text(log, hook.logged)) << hook.member;
     json expected = file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hooks.hpp"
+#include "util/error.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -11,6 +12,18 @@ namespace {
 constexpr double lagging_share = 0.9;
 constexpr int lowest_paced_fps = 30;
 constexpr int lowest_fallback_fps = 90;
+
+/// The host may fail to change the swap interval, as a pending window-system error. The setting stays as asked,
+/// so the player does not lose it to that error, and the pacing that depends on it is still brought up to date.
+void set_swap_interval(bool enable) {
+  try {
+    kvt::set_vsync(enable);
+  } catch (const kvt::Error& error) {
+    log_error("vsync не переключён: {}", error.message());
+  } catch (const std::exception& error) {
+    log_error("vsync не переключён: {}", error.what());
+  }
+}
 
 } // namespace
 
@@ -22,7 +35,7 @@ void kvt::set_target_ups(int ups) {
 void graphic::set_vsync(bool enable) {
   vsync = enable;
   if (kvt::set_vsync)
-    kvt::set_vsync(enable);
+    set_swap_interval(enable);
   else
     log_debug("graphic::set_vsync: был вызван без иниц-го kvt::set_vsync");
 

@@ -56,7 +56,8 @@ inline Seconds last_frame_interval = 0; ///< between the last two due frames
 inline double lerp_alpha = 0;           ///< how far into the current step this frame lies, in [0, 1)
 inline Seconds soft_draw_time = 0;      ///< how long the last frame took to draw
 
-/// Turning it on also sets the frame limit to the monitor's rate.
+/// Turning it on also sets the frame limit to the monitor's rate. When the host cannot switch it, that is logged,
+/// and the setting and the frame limit are set all the same.
 void set_vsync(bool enable);
 
 /// Any limit but the monitor's rate turns vsync off, and one below 30 turns frame pacing off.

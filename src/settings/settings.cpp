@@ -36,9 +36,18 @@ Progress progress = Progress::early;
 /// The file's canvas size. The canvas is made once, so a later value only counts from the next start.
 std::optional<std::array<int, 2>> stored_canvas_size;
 
-/// A document is walked twice: first every member is checked, and only when all are good is anything applied.
-/// A file that fails thus changes nothing.
-enum class Pass { check, apply };
+/// What reading one member does to the running game, or a warning about the file, to be done once the whole file
+/// has been checked.
+struct Step {
+  Str place; ///< the member, as in `Section::place`
+  std::function<void()> action;
+  bool is_warning = false;
+};
+
+/// A document is read once, and the reading changes nothing: every member is checked and stages its steps, in the
+/// order of reading. Only when the whole file is good are the steps taken, one after the other, so a file that fails
+/// changes nothing, and no member can change a setting while it is being checked.
+using Steps = std::vector<Step>;
 
 /// The file being read, for the errors.
 Str reading_path;
@@ -70,13 +79,11 @@ auto at_member(const Str& place, Read read) {
 struct Section {
   json node;
   Str place; ///< the quoted keys from the root, joined by dots; empty for the root itself
-  Pass pass;
-
-  bool applying() const { return pass == Pass::apply; }
+  Steps& steps;
 
   Str place_of(const Str& key) const { return fmt::format("{}{}\"{}\"", place, place.empty() ? "" : ".", key); }
 
-  Section member(const Str& key) const { return {json_get_node(node, key), place_of(key), pass}; }
+  Section member(const Str& key) const { return {json_get_node(node, key), place_of(key), steps}; }
 
   /// Where an error in reading the member lies: a section that is no object is itself at fault.
   Str fault_of(const Str& key) const { return node.is_object() ? place_of(key) : place; }
@@ -86,23 +93,36 @@ struct Section {
   T value(const Str& key, const T& fallback) const {
     return at_member(fault_of(key), [&] { return json_value(node, key, fallback); });
   }
+
+  /// The member as by `json_as`, or nothing when it is absent.
+  template <class T>
+  std::optional<T> find(const Str& key) const {
+    return at_member(fault_of(key), [&]() -> std::optional<T> {
+      const json* member = json_find(node, key);
+      return member ? std::optional(json_as<T>(*member)) : std::nullopt;
+    });
+  }
+
+  /// Stages what applying the member does.
+  void stage(const Str& key, std::function<void()> action) const {
+    steps.push_back({place_of(key), std::move(action)});
+  }
 };
 
-/// Checks members of a section, or moves them into their variables.
+/// Checks members of a section and stages their moves into the variables. An absent member leaves its variable as
+/// the steps before it leave it.
 struct Reader {
   const Section& section;
 
   template <class T>
   void operator()(const Str& key, T& variable) const {
-    T value = section.value(key, variable);
-    if (section.applying())
-      variable = std::move(value);
+    if (auto value = section.find<T>(key))
+      section.stage(key, [&variable, value = std::move(*value)] { variable = value; });
   }
 
   void operator()(const Str& key, std::atomic<bool>& variable) const {
-    const bool value = section.value(key, variable.load());
-    if (section.applying())
-      variable = value;
+    if (const auto value = section.find<bool>(key))
+      section.stage(key, [&variable, value = *value] { variable = value; });
   }
 };
 
@@ -205,17 +225,17 @@ int bound_scancode(kvt::keycode key) {
   return info ? info->scancode : -1;
 }
 
-/// Warns of an empty section while the file is checked, so that the warning comes once, and before the error that
-/// such a section may cause.
+/// Stages a warning of an empty section. It is given at its place among the steps, so that it reaches the log that
+/// is open there; a file refused later gives it before its error, as such a section may cause the error.
 void node_check(const Section& section) {
-  if (!section.applying() && section.node.empty())
-    log_warning("не удалось загрузить конфиг. Будут загружены значения по умолчанию");
+  if (section.node.empty())
+    section.steps.push_back({section.place,
+                             [] { log_warning("не удалось загрузить конфиг. Будут загружены значения по умолчанию"); },
+                             true});
 }
 
 void load_config_path(const Section& section) {
   path_keys(Reader{section});
-  if (section.applying())
-    return;
   // Made by the check, so that a folder that cannot be made leaves every setting as it was.
   make_dir_if_not_exist(kvt::cur_dir + section.value("screenshots", kvt::screenshots_dir), R"("path"."screenshots")");
   make_dir_if_not_exist(kvt::cur_dir + section.value("replays_dir", kvt::replays_dir), R"("path"."replays_dir")");
@@ -228,13 +248,15 @@ void load_canvas_size(const Section& section) {
       return std::nullopt;
     return std::array{json_as<int>(size->at(0)), json_as<int>(size->at(1))};
   });
-  if (!size || !section.applying())
+  if (!size)
     return;
-  stored_canvas_size = size;
-  if (!graphic::canvas) {
-    graphic::canvas_w = stored_canvas_size->front();
-    graphic::canvas_h = stored_canvas_size->back();
-  }
+  section.stage("canvas_size", [size] {
+    stored_canvas_size = size;
+    if (!graphic::canvas) {
+      graphic::canvas_w = stored_canvas_size->front();
+      graphic::canvas_h = stored_canvas_size->back();
+    }
+  });
 }
 
 void load_config_sync(const Section& section) {
@@ -243,28 +265,25 @@ void load_config_sync(const Section& section) {
   const bool wait_frame = section.value("wait_frame", graphic::wait_frame_bak);
   const bool disable_frame_limit = section.value("disable_frame_limit", graphic::disable_frame_limit);
   const int target_fps = section.value("target_fps", graphic::monitor_rate);
-  if (section.applying()) {
-    graphic::set_vsync(vsync);
-    graphic::set_wait_frame(wait_frame);
-    graphic::disable_frame_limit = disable_frame_limit;
-    if (graphic::disable_frame_limit)
-      graphic::set_vsync(false);
-    graphic::set_target_fps(target_fps);
-  }
+  section.stage("vsync", [vsync] { graphic::set_vsync(vsync); });
+  section.stage("wait_frame", [wait_frame] { graphic::set_wait_frame(wait_frame); });
+  section.stage("disable_frame_limit",
+                [disable_frame_limit] { graphic::set_disable_frame_limit(disable_frame_limit); });
+  section.stage("target_fps", [target_fps] { graphic::set_target_fps(target_fps); });
   pacing_keys(Reader{section});
 }
 
-/// The chain that the check has built, which the application then puts in place.
-std::vector<Shared<epge::Base>> staged_epges;
-
+/// Builds the chain aside from the running one, which it puts in place only when applied.
 void load_config_epge(const Section& section) {
-  if (section.applying()) {
-    graphic::epges = std::exchange(staged_epges, {});
-    return;
+  std::vector<Shared<epge::Base>> chain;
+  {
+    auto running = std::exchange(graphic::epges, {});
+    const Scope_exit put_back([&] { chain = std::exchange(graphic::epges, std::move(running)); });
+    load_epges(section.node, [&section](const Str& member, const std::function<void()>& read) {
+      at_member(member.empty() ? section.place : section.place + "." + member, read);
+    });
   }
-  auto held = std::exchange(graphic::epges, {});
-  const Scope_exit put_back([&] { staged_epges = std::exchange(graphic::epges, std::move(held)); });
-  at_member(section.place, [&] { load_epges(section.node); });
+  section.steps.push_back({section.place, [chain] { graphic::epges = chain; }});
 }
 
 void load_config_graphic(const Section& section) {
@@ -273,23 +292,19 @@ void load_config_graphic(const Section& section) {
   load_canvas_size(section);
   window_keys(read);
   const auto resize_mode = section.value("resize_mode", graphic::default_resize_mode);
-  if (section.applying())
-    graphic::resize_mode = resize_mode;
+  section.stage("resize_mode", [resize_mode] { graphic::resize_mode = resize_mode; });
   quality_keys(read);
   if (kvt::load_palette) {
     const Str palette = section.value("palette", graphic::palette_file);
-    if (section.applying())
-      kvt::load_palette(palette);
+    section.stage("palette", [palette] { kvt::load_palette(palette); });
   }
   // Read as an int, so that the loop's frame_skip + 1 cannot wrap to 0.
-  const int frame_skip = std::max(section.value("frame_skip", saturate_cast<int>(graphic::frame_skip)), 0);
-  if (section.applying())
-    graphic::frame_skip = frame_skip;
+  if (const auto frame_skip = section.find<int>("frame_skip"))
+    section.stage("frame_skip", [frame_skip = std::max(*frame_skip, 0)] { graphic::frame_skip = frame_skip; });
   read("auto_frame_skip", graphic::auto_frame_skip);
   if (kvt::set_gamma) {
     const double gamma = section.value("gamma", graphic::gamma);
-    if (section.applying())
-      kvt::set_gamma(gamma);
+    section.stage("gamma", [gamma] { kvt::set_gamma(gamma); });
   }
   display_keys(read);
   load_config_sync(section.member("sync"));
@@ -327,26 +342,30 @@ void open_log_file() {
 
 void load_config_log(const Section& section) {
   Reader{section}("file_name", kvt::log_file_name);
-  if (section.applying()) {
+  section.stage("file_name", [] {
     keep_log_off_settings();
     open_log_file();
-  }
+  });
   stream_keys(Reader{section.member("streams")});
 }
 
 void load_config_game(const Section& section) {
   node_check(section);
   game_keys(Reader{section});
-  if (!section.applying())
-    return; // a locale that cannot be loaded stops nothing
-  if (priority != Priority::normal)
-    set_priority(priority);
-  try {
-    Reader{section}("locale", kvt::locale_path);
-    load_locale(kvt::locale_path);
-  } catch (...) {
-    log_error("не удалось загрузить файл локализации \"{}\"", kvt::locale_path);
-  }
+  section.stage("priority", [] {
+    if (priority != Priority::normal)
+      set_priority(priority);
+  });
+  // Read only when applied, as a locale that cannot be loaded stops nothing.
+  section.stage("locale", [game = section.node] {
+    try {
+      if (const json* locale = json_find(game, "locale"))
+        kvt::locale_path = json_as<Str>(*locale);
+      load_locale(kvt::locale_path);
+    } catch (...) {
+      log_error("не удалось загрузить файл локализации \"{}\"", kvt::locale_path);
+    }
+  });
 }
 
 void load_config_input(const Section& section) {
@@ -354,25 +373,47 @@ void load_config_input(const Section& section) {
   if (!kvt::rebind_key)
     return;
   for (const auto& [name, key] : input_keys) {
-    const int scancode = section.value(name, bound_scancode(key));
-    if (section.applying())
-      kvt::rebind_key(key, scancode);
+    const auto scancode = section.find<int>(name);
+    section.stage(name, [key = key, scancode] { kvt::rebind_key(key, scancode.value_or(bound_scancode(key))); });
   }
 }
 
-void apply_config(const json& config, Pass pass) {
-  const Section root{config, {}, pass};
-  if (root.applying())
-    first_start = true; // a file without the key is a new one
-  root_keys(Reader{root});
-  debug_keys(Reader{root.member("debug")});
-  load_config_path(root.member("path"));
-  load_config_graphic(root.member("graphic"));
-  load_config_log(root.member("log"));
-  load_config_game(root.member("game"));
-  if (root.applying())
-    load_nickname();
-  load_config_input(root.member("input"));
+/// Checks the whole document and gives the steps that apply it. Throws at the first member that is wrong, having
+/// given the warnings staged up to it.
+Steps check_config(const json& config) {
+  Steps steps;
+  try {
+    const Section root{config, {}, steps};
+    root.stage("first_start", [] { first_start = true; }); // a file without the key is a new one
+    root_keys(Reader{root});
+    debug_keys(Reader{root.member("debug")});
+    load_config_path(root.member("path"));
+    load_config_graphic(root.member("graphic"));
+    load_config_log(root.member("log"));
+    load_config_game(root.member("game"));
+    steps.push_back({kvt::nickname_file_name, &load_nickname});
+    load_config_input(root.member("input"));
+  } catch (...) {
+    for (const Step& step : steps)
+      if (step.is_warning)
+        step.action();
+    throw;
+  }
+  return steps;
+}
+
+/// A step that fails, such as a host hook, is logged and passed over, so that the settings are never left half
+/// applied. Its setting keeps what the failing call left in it: for one asked of the host, what the file asked for.
+void apply_config(const Steps& steps) {
+  for (const Step& step : steps) {
+    try {
+      step.action();
+    } catch (const kvt::Error& error) {
+      log_error("настройка {} из \"{}\" не применена: {}", step.place, reading_path, error.message());
+    } catch (const std::exception& error) {
+      log_error("настройка {} из \"{}\" не применена: {}", step.place, reading_path, error.what());
+    }
+  }
 }
 
 void store_general_settings(json& config) {
@@ -423,12 +464,11 @@ void load_config() {
   make_dir_if_not_exist(kvt::cur_dir + kvt::config_dir);
   reading_path = kvt::cur_dir + kvt::config_file_name;
   log_info("файл конфига: \"{}\"", reading_path);
-  const Scope_exit drop_staged([] { staged_epges.clear(); }); // what a failed check built
   json document;
   load(document, reading_path);
-  apply_config(document, Pass::check);
+  const Steps steps = check_config(document);
   kvt::config = std::move(document);
-  apply_config(kvt::config, Pass::apply);
+  apply_config(steps);
 
   progress = is_reload || kvt::rebind_key ? Progress::applied : Progress::early;
 }

@@ -5,7 +5,9 @@
 /// an absent key leaves its variable alone. The palette, the gamma and the keys need their hooks and are
 /// skipped without them, which is why start-up reads twice. Throws for invalid JSON or a member of the
 /// wrong type, naming the file and the member, and then has changed nothing: the whole file is checked
-/// before any of it is applied. A log file name that leads to either settings file is refused for the default.
+/// before any of it is applied. A setting of a good file that fails to apply, such as a host hook that throws, is
+/// logged, and the others are still applied. A log file name that leads to either settings file is refused for the
+/// default.
 void load_config();
 
 /// Writes every setting into `kvt::config`, and that and the nickname to the disk. Members that it does not

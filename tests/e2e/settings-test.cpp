@@ -4,6 +4,7 @@
 #include "e2e/driver/game-driver.hpp"
 #include "engine/graphic/epge/epge-registry.hpp"
 #include "support/expect.hpp"
+#include "support/paths.hpp"
 
 namespace {
 
@@ -73,6 +74,22 @@ TEST(Settings, AnEditedEffectChainShowsTheSameAfterARestart) {
   EXPECT_TRUE(picture_of_a_still_scene(game) == with_effects);
   ASSERT_EQ(game.quit_from_main_menu(), 0);
   EXPECT_EQ(game.config()["graphic"]["epge"], chain);
+}
+
+TEST(Settings, EmptySectionsAreWarnedOfInTheLogFromTheFirstRead) {
+  Game_driver game;
+  write_text(game.path("configs/config.json"), R"({"first_start": false})");
+  game.start();
+  ASSERT_EQ(game.quit_from_main_menu(), 0);
+
+  // Each of the two reads at start-up warns of "graphic", "sync", "game" and "input". The log is opened between the
+  // first read's "sync" and "game", so the file misses only the first two warnings.
+  const Str log = read_text(game.path("log.txt"));
+  const Str warning = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+  int count = 0;
+  for (std::size_t at = log.find(warning); at != Str::npos; at = log.find(warning, at + 1))
+    ++count;
+  EXPECT_EQ(count, 6);
 }
 
 TEST(Settings, ReboundKeysReplaceTheOldOnesUntilTheyAreReset) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "core/config.hpp"
@@ -15,6 +16,7 @@
 #include "core/locale.hpp"
 #include "core/paths.hpp"
 #include "core/timing.hpp"
+#include "engine/graphic/epge/epge-chain.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "support/expect.hpp"
 #include "support/odd-file.hpp"
@@ -150,6 +152,108 @@ TEST_F(Settings, AnEmptySectionIsWarnedOfOnceAndBeforeTheErrorThatItCauses) {
   };
   EXPECT_EQ(warnings(R"({"first_start": false})"), 4); // "graphic", "sync", "game" and "input"
   EXPECT_EQ(warnings(R"({"game": null})"), 3);         // the read stops at "game"
+}
+
+TEST_F(Settings, AWrongMemberOfTheEffectChainIsNamed) {
+  const Str file = "file \"" + m_path + "\", member \"graphic\".\"epge\"";
+  const auto chain = [](const char* block) { return fmt::format(R"({{"graphic": {{"epge": {}}}}})", block); };
+  const auto mirror = [&](const char* members) {
+    return chain(fmt::format(R"({{"epge_count": 1, "EPGE_0": {{"name": "mirror", {}}}}})", members).c_str());
+  };
+  const std::pair<Str, Str> cases[]{
+      {chain(R"({"epge_count": 2, "EPGE_0": {"name": "mirror"}, "EPGE_1": "junk"})"),
+       "cannot use value() with string (" + file + ".\"EPGE_1\")"},
+      {chain(R"({"epge_count": "2", "EPGE_0": {"name": "mirror"}})"),
+       "type must be number, but is string (" + file + ".\"epge_count\")"},
+      {chain(R"({"epge_count": 1, "EPGE_0": {"name": 7}})"),
+       "type must be string, but is number (" + file + ".\"EPGE_0\".\"name\")"},
+      {mirror(R"("param_count": [2])"), "type must be number, but is array (" + file + ".\"EPGE_0\".\"param_count\")"},
+      {mirror(R"("param_count": 1, "PARAM_0": {"title_id": "vertical", "value": true})"),
+       "type must be string, but is boolean (" + file + ".\"EPGE_0\".\"PARAM_0\".\"value\")"},
+      {mirror(R"("param_count": 1, "PARAM_0": {"title_id": 1})"),
+       "type must be string, but is number (" + file + ".\"EPGE_0\".\"PARAM_0\".\"title_id\")"},
+      {mirror(R"("param_count": 2, "PARAM_1": "on")"),
+       "cannot use value() with string (" + file + ".\"EPGE_0\".\"PARAM_1\")"},
+      {mirror(R"("param_count": 9, "PARAM_5": {"title_id": "x"})"), "(" + file + ".\"EPGE_0\".\"PARAM_5\")"},
+      {chain("5"), "cannot use value() with number (" + file + ")"},
+  };
+  load_text(R"({"graphic": {"epge": {"epge_count": 1, "EPGE_0": {"name": "noise"}}}})");
+  for (const auto& [text, error] : cases) {
+    write_text(m_path, text);
+    EXPECT_TRUE(has_text(error_of(&load_config), error)) << text;
+    ASSERT_EQ(graphic::epges.size(), 1U) << text;
+    EXPECT_EQ(graphic::epges[0]->name(), "noise") << text;
+  }
+}
+
+TEST_F(Settings, EmptySectionsAreWarnedOfInTheLogThatIsOpenWhereTheyAreRead) {
+  const auto warnings_in = [](const Str& path) {
+    const Str log = read_text(path);
+    const Str warning = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+    int count = 0;
+    for (std::size_t at = log.find(warning); at != Str::npos; at = log.find(warning, at + 1))
+      ++count;
+    return count;
+  };
+  const Str before = m_install.path() + "build/before.txt";
+  ASSERT_TRUE(kvt::reopen_log_file(before));
+  load_text(R"({"first_start": false, "log": {"file_name": "./../after.txt"}})");
+  EXPECT_EQ(warnings_in(before), 2) << "\"graphic\" and \"sync\" are read before the log is reopened";
+  EXPECT_EQ(warnings_in(m_install.path() + "build/after.txt"), 2) << "and \"game\" and \"input\" after it";
+}
+
+TEST_F(Settings, AHookThatFailsIsLoggedAndTheOtherSettingsAreStillApplied) {
+  json file = json::parse(customised);
+  file["log"]["streams"].update({{"terminal", true}, {"error", true}});
+  const auto refuse = [](auto...) { throw kvt::Error("the host refused"); };
+  struct Case {
+    const char* member;
+    std::function<void()> break_hook;
+    std::optional<json> kept; ///< what the member keeps, when not what the file asks for
+    Str logged;
+  };
+  const Str applied_from = " из \"" + m_path + "\" не применена: the host refused";
+  const Case cases[]{
+      {"/graphic/palette", [&] { kvt::load_palette = refuse; }, "graphic/images/palettes/default.png",
+       "настройка \"graphic\".\"palette\"" + applied_from},
+      {"/graphic/gamma", [&] { kvt::set_gamma = refuse; }, 1.0, "настройка \"graphic\".\"gamma\"" + applied_from},
+      {"/input/up",
+       [] {
+         kvt::rebind_key = [](kvt::keycode key, int scancode) {
+           if (key == kvt::keycode::up)
+             throw std::runtime_error("the host refused");
+           kvt::keys_info.insert(kvt::keys_info.begin(), {key, U"", scancode});
+         };
+       },
+       -1, "настройка \"input\".\"up\"" + applied_from},
+      // The swap interval is the host's; the setting and the frame limit that depend on it are the game's.
+      {"/graphic/sync/vsync", [&] { kvt::set_vsync = refuse; }, std::nullopt, "vsync не переключён: the host refused"},
+  };
+  const auto host_vsync = kvt::set_vsync;
+  for (const Case& hook : cases) {
+    install_hooks();
+    kvt::keys_info.clear();
+    graphic::palette_file = "graphic/images/palettes/default.png";
+    graphic::gamma = 1;
+    graphic::set_target_fps(60);
+    hook.break_hook();
+    Str escaped = "nothing";
+    const Str log = log_of([&] {
+      try {
+        load_text(file.dump());
+      } catch (const std::exception& error) {
+        escaped = error.what();
+      }
+    });
+    kvt::set_vsync = host_vsync;
+    EXPECT_EQ(escaped, "nothing") << hook.member;
+    EXPECT_TRUE(has_text(log, hook.logged)) << hook.member;
+    json expected = file;
+    if (hook.kept)
+      expected[json::json_pointer(hook.member)] = *hook.kept;
+    install_hooks();
+    EXPECT_EQ(saved(), expected) << hook.member;
+  }
 }
 
 TEST_F(Settings, AReloadThatFailsChangesNothingAndKeepsThePlayersFile) {

@@ -1,6 +1,7 @@
 #include "engine/graphic/epge/epge-chain.hpp"
 
 #include <map>
+#include <optional>
 
 #include "core/locale.hpp"
 #include "engine/graphic/epge/epge-registry.hpp"
@@ -34,6 +35,35 @@ std::map<std::size_t, const json*> numbered_members(const json& node, const Str&
   return members;
 }
 
+Str quoted_key(Str_view key) {
+  return fmt::format("\"{}\"", key);
+}
+
+/// Where reading `key` from `node`, which lies at `place`, fails: a node that is no object is itself at fault.
+Str fault_of(const json& node, const Str& place, Str_view key) {
+  if (!node.is_object())
+    return place;
+  return place.empty() ? quoted_key(key) : place + "." + quoted_key(key);
+}
+
+/// Runs each read through the caller's guard, when there is one, naming the member that it reads.
+class Guarded_reads {
+public:
+  explicit Guarded_reads(const Epge_member_guard& guard) : m_guard(guard) {}
+
+  template <class Read>
+  auto operator()(const Str& member, Read read) const -> decltype(read()) {
+    if (!m_guard)
+      return read();
+    std::optional<decltype(read())> result;
+    m_guard(member, [&] { result.emplace(read()); });
+    return std::move(result).value();
+  }
+
+private:
+  const Epge_member_guard& m_guard;
+};
+
 /// The member, reused when it is an object. The reader passes over empty members and those beyond the counts,
 /// whatever they hold, so a longer list is written over them.
 json& object_member(json& node, const Str& key) {
@@ -43,12 +73,19 @@ json& object_member(json& node, const Str& key) {
   return member;
 }
 
-void load_params(epge::Base& effect, const json& entry) {
+/// `place` is where the entry lies in the block.
+void load_params(epge::Base& effect, const json& entry, const Str& place, const Guarded_reads& read) {
   const epge::Params params = effect.params();
-  for (const auto& [position, stored] : numbered_members(entry, "param_count", param_prefix)) {
-    epge::Param& param = *params.at(position);
-    if (json_value<Str>(*stored, "title_id", {}) == param.name)
-      param.set_value(json_value<Str>(*stored, "value", {}));
+  const auto stored_params =
+      read(fault_of(entry, place, "param_count"), [&] { return numbered_members(entry, "param_count", param_prefix); });
+  for (const auto& [position, stored] : stored_params) {
+    const Str param_place = place + "." + quoted_key(numbered_key(param_prefix, position));
+    epge::Param& param = *read(param_place, [&] { return params.at(position); });
+    const auto title =
+        read(fault_of(*stored, param_place, "title_id"), [&] { return json_value<Str>(*stored, "title_id", {}); });
+    if (title == param.name)
+      param.set_value(
+          read(fault_of(*stored, param_place, "value"), [&] { return json_value<Str>(*stored, "value", {}); }));
     else
       log_warning("Несовпадение параметра \"{}\" эффекта \"{}\". Параметр проигнорирован", param.name, effect.name());
   }
@@ -63,17 +100,21 @@ void apply_epges(Image& canvas, Delta_time dt) {
   }
 }
 
-void load_epges(const json& block) {
+void load_epges(const json& block, const Epge_member_guard& guard) {
   graphic::epges.clear();
   // Start-up reads the chain before any translation is loaded.
   const Scope_exit silence([] { locale_silent = true; }, [] { locale_silent = false; });
 
-  for (const auto& [position, entry] : numbered_members(block, "epge_count", effect_prefix)) {
-    const auto name = json_value<Str>(*entry, "name", {});
+  const Guarded_reads read(guard);
+  const auto entries =
+      read(fault_of(block, {}, "epge_count"), [&] { return numbered_members(block, "epge_count", effect_prefix); });
+  for (const auto& [position, entry] : entries) {
+    const Str place = quoted_key(numbered_key(effect_prefix, position));
+    const auto name = read(fault_of(*entry, place, "name"), [&] { return json_value<Str>(*entry, "name", {}); });
     if (name.empty())
       continue;
     if (auto effect = make_epge(name))
-      load_params(*graphic::epges.emplace_back(std::move(effect)), *entry);
+      load_params(*graphic::epges.emplace_back(std::move(effect)), *entry, place, read);
   }
 }
 

@@ -35,8 +35,14 @@ TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   EXPECT_FALSE(has_text(log, "Error   |"));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizers make each command some three times slower. The bounds are counts, so only the time grows.
+constexpr std::chrono::seconds answer_time{15};
+#else
+constexpr std::chrono::seconds answer_time{5};
+#endif
+
 TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
-  using namespace std::chrono_literals;
   Game_driver game;
   game.configure();
   write_text(game.path("bin/four-million.txt"), "rep 4000000 cls\n");
@@ -52,7 +58,7 @@ TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
     enter(game, "print " + answer);
     game.wait_for_output(answer);
     game.wait_for_frames(3);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << floods[i];
+    EXPECT_LT(std::chrono::steady_clock::now() - start, answer_time) << floods[i];
   }
   enter(game, "exit");
   ASSERT_EQ(game.wait_for_exit(), 0);

@@ -47,10 +47,17 @@ Shared<Task> Task_mgr::add(Shared<Task> task) {
 
 void Task_mgr::update(Delta_time dt) {
   std::erase_if(m_tasks, [](const Shared<Task>& task) { return !task->is_live(); });
-  for_each_live([dt](Task& task) {
-    if (!task.is_paused())
-      task.update(dt);
-  });
+  m_running_pass = ++m_pass_count;
+  try {
+    for_each_live([dt](Task& task) {
+      if (!task.is_paused())
+        task.update(dt);
+    });
+  } catch (...) {
+    m_running_pass = 0;
+    throw;
+  }
+  m_running_pass = 0;
 }
 
 void Task_mgr::draw(Image& canvas) {

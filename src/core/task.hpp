@@ -64,12 +64,18 @@ public:
 
   std::size_t size() const { return m_tasks.size(); }
 
+  /// The pass of `update` under way, counted from 1; 0 between passes. Work that the tasks of one step may do is
+  /// bounded by it.
+  std::uint64_t running_pass() const { return m_running_pass; }
+
 private:
   template <class Action>
   void for_each_live(Action action);
 
   std::vector<Shared<Task>> m_tasks;
   unsigned m_clear_count = 0; ///< tells a running pass that its tasks are gone
+  std::uint64_t m_pass_count = 0;
+  std::uint64_t m_running_pass = 0;
 };
 
 namespace kvt {

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "e2e/driver/game-driver.hpp"
 #include "support/expect.hpp"
 
@@ -31,6 +33,42 @@ TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
                            "активных объектов: 1", ": � \n", "\n3. game\n4. CMD\n\n"})
     EXPECT_TRUE(has_text(log, part));
   EXPECT_FALSE(has_text(log, "Error   |"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizers make each command some three times slower. The bounds are counts, so only the time grows.
+constexpr std::chrono::seconds answer_time{15};
+#else
+constexpr std::chrono::seconds answer_time{5};
+#endif
+
+TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
+  Game_driver game;
+  game.configure();
+  write_text(game.path("bin/four-million.txt"), "rep 4000000 cls\n");
+  game.start();
+  game.press({"grave"});
+  // Each would keep the old console busy for minutes or hours.
+  const Strs floods{"rep 49999 timed 0 rep 4000000 cls", "rep 100 script_instant four-million.txt"};
+  for (std::size_t i = 0; i < floods.size(); ++i) {
+    game.type(floods[i]);
+    const auto start = std::chrono::steady_clock::now();
+    game.press({"Return"});
+    const Str answer = "answer " + std::to_string(i);
+    enter(game, "print " + answer);
+    game.wait_for_output(answer);
+    game.wait_for_frames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, answer_time) << floods[i];
+  }
+  enter(game, "exit");
+  ASSERT_EQ(game.wait_for_exit(), 0);
+
+  const Str log = read_text(game.path("log.txt"));
+  const Str error = "за шаг выполнено больше 4000000 команд, все задачи удалены";
+  std::size_t errors = 0;
+  for (auto at = log.find(error); at != Str::npos; at = log.find(error, at + 1))
+    ++errors;
+  EXPECT_EQ(errors, floods.size());
 }
 
 } // namespace

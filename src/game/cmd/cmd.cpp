@@ -65,6 +65,7 @@ void Cmd::exec(const Str& line) {
 void Cmd::dispatch(const Str& line) {
   if (m_depth >= max_depth)
     throw Runaway(fmt::format("команды вложены друг в друга глубже {} раз", max_depth));
+  m_count.add(m_depth == 0);
   ++m_depth;
   const Scope_exit done([this] { --m_depth; });
 

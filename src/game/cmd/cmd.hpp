@@ -1,4 +1,5 @@
 #pragma once
+#include "game/cmd/runaway.hpp"
 #include "util/types.hpp"
 
 /// The console's commands: it runs a line of text, completes one, and prints what the commands answer.
@@ -17,7 +18,8 @@ public:
   Cmd& operator=(const Cmd&) = delete;
 
   /// Runs a line and reports any failure to the log and the screen. A command may call it in turn; past `max_depth`,
-  /// or with too many tasks started, the whole chain is given up and the outermost call reports that once.
+  /// with too many tasks started or too many commands run (`Command_count`), the whole chain is given up and the
+  /// outermost call reports that once.
   void exec(const Str& line);
 
   /// Whole lines that may replace a partly typed one: the command's own proposals, or else the names that begin
@@ -52,6 +54,7 @@ private:
   std::vector<Unique<Command>> m_commands;
   Str m_last_line;
   int m_depth = 0; ///< the lines that are running now
+  Command_count m_count;
 };
 
 /// One command. Its `words` are those of the whole line: the first is the command's name as it was typed.

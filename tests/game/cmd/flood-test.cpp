@@ -1,0 +1,121 @@
+// Lines that ask for more work than an update step can hold, by every route that defers or multiplies it.
+#include <algorithm>
+#include <span>
+
+#include "core/paths.hpp"
+#include "core/task.hpp"
+#include "dialogue.hpp"
+#include "game/cmd/runaway.hpp"
+#include "support/expect.hpp"
+#include "support/game/headless-game.hpp"
+
+namespace {
+
+/// A registry of the test's own, so that no command is left behind in `g_cmd`, with a command "tick" that counts
+/// its runs. Past `guard` runs a tick drops the tasks and gives its chain up, so that a console that does not bound
+/// its work shows as too many ticks, not as a hang.
+class Counting_console {
+public:
+  static constexpr std::uint64_t guard = 13'000'000;
+
+  Counting_console() {
+    m_cmd.m_log_console = false;
+    m_cmd.add(std::make_unique<Tick>(m_cmd, m_ticks));
+  }
+  /// Its tasks must not outlive it.
+  ~Counting_console() { kvt::task_mgr.stop_all(); }
+  Counting_console(const Counting_console&) = delete;
+  Counting_console& operator=(const Counting_console&) = delete;
+
+  Str ask(const Str& line) {
+    m_cmd.exec(line);
+    return take_answers();
+  }
+  /// The ticks since the last call.
+  std::uint64_t take_ticks() { return std::exchange(m_ticks, 0); }
+
+private:
+  class Tick final : public Cmd::Command {
+  public:
+    Tick(Cmd& owner, std::uint64_t& ticks) : Command(owner, "tick", "counts its runs"), m_ticks(ticks) {}
+
+    void exec(const Strs&) override {
+      if (++m_ticks <= guard)
+        return;
+      kvt::task_mgr.stop_all();
+      throw Runaway("the test's guard");
+    }
+
+  private:
+    std::uint64_t& m_ticks;
+  };
+
+  Cmd m_cmd;
+  std::uint64_t m_ticks = 0;
+};
+
+struct Route {
+  Str line;
+  std::uint64_t ticks; ///< in the steps that follow the line, it included
+  Str error;           ///< the one error that ends it, or nothing
+};
+
+const Str too_many_in_a_step = "! за шаг выполнено больше 4000000 команд, все задачи удалены";
+const Str too_many_in_a_line = "! число команд внутри одной строки не должно быть больше 8M";
+
+/// Runs each route and the next steps, and then asks the console for an answer.
+void expect_bounded(Headless_game& game, Counting_console& console, std::span<const Route> routes) {
+  for (const Route& route : routes) {
+    Str answers = console.ask(route.line);
+    for (int step = 0; step < 4; ++step) {
+      game.step();
+      answers += " | " + take_answers();
+    }
+    EXPECT_EQ(console.take_ticks(), route.ticks) << route.line;
+    EXPECT_EQ(std::ranges::count(answers, '!'), route.error.empty() ? 0 : 1) << route.line;
+    if (!route.error.empty()) {
+      EXPECT_TRUE(has_text(answers, route.error)) << route.line;
+    }
+    EXPECT_EQ(kvt::task_mgr.size(), 0) << route.line;
+    EXPECT_EQ(ask("print answered"), "answered ") << route.line;
+  }
+}
+
+TEST(Flood, TheTasksOfAStepRunAtMostFourMillionCommandsAndTheLineThatGoesPast) {
+  Headless_game game;
+  game.step();
+  ASSERT_EQ(kvt::task_mgr.size(), 0);
+  const Str flood = "rep 49999 timed 0 rep 4000000 tick";
+  write_text(kvt::cur_dir + "flood.txt", flood + '\n');
+  write_text(kvt::cur_dir + "four-million.txt", "rep 4000000 tick\n");
+  Counting_console console;
+  // The first task's line runs to its end, 4,000,001 commands with its own; the next one drops them all.
+  const Route routes[]{
+      {flood, 4'000'000, too_many_in_a_step},
+      {"script flood.txt", 4'000'000, too_many_in_a_step},
+      {"script_instant flood.txt", 4'000'000, too_many_in_a_step},
+      {"rep 100 script_instant four-million.txt", 4'000'000, too_many_in_a_step},
+      {"drep 49999 0.0001 rep 4000000 tick", 4'000'000, too_many_in_a_step}, // many runs to a step
+      // Under the bound, all runs as it did: 4,000,000 commands in all, and in each step anew.
+      {"rep 2 timed 0 rep 1999999 tick", 3'999'998, ""},
+      {"drep 2 0 rep 4000000 tick", 8'000'000, ""},
+  };
+  expect_bounded(game, console, routes);
+}
+
+TEST(Flood, ALineRunsAtMostEightMillionCommandsInsideIt) {
+  Headless_game game;
+  Counting_console console;
+  console.ask("alias t1 tick");
+  console.ask("alias t2 t1");
+  // Each run takes three commands, but for the last one.
+  const Route routes[]{
+      {"rep 4000000 rep 1 rep 1 tick", 2'666'666, too_many_in_a_line},
+      {"rep 4000000 t2", 2'666'666, too_many_in_a_line},
+      {"rep 4000000 t1", 4'000'000, ""},
+      {"rep 500000 rep 2 rep 2 rep 2 tick", 4'000'000, ""}, // 7,500,000 inside
+  };
+  expect_bounded(game, console, routes);
+}
+
+} // namespace

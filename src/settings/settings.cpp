@@ -463,3 +463,10 @@ void save_config() {
     attempt([&path] { save(kvt::config, path); });
   kvt::require(failures.empty(), "{}", failures);
 }
+
+Str canvas_size_place() {
+  const json* graphic = kvt::config.is_object() ? json_find(kvt::config, "graphic") : nullptr;
+  if (!graphic || !graphic->is_object() || !json_find(*graphic, "canvas_size"))
+    return {};
+  return fmt::format(R"(file "{}", member "graphic"."canvas_size")", reading_path);
+}

@@ -16,7 +16,8 @@ inline Unique<Archive> archive;
 void init_archive();
 
 /// The resource from the archive or, failing that, from the resource folder.
-/// Throws `kvt::Error` when neither has it, and for a name that would lead out of the folder.
+/// Throws `kvt::Error` when neither has it, naming both failures (for the archive, what kept it from opening when it
+/// did not), and for a name that would lead out of the folder.
 File load_res(const Str& name);
 
 /// `load_res`, parsed. Throws `kvt::Error` for invalid JSON.

@@ -498,8 +498,21 @@ void save_config() {
   };
   attempt(&save_nickname);
   if (keep_file)
-    log_warning("настройки не сохранены: не удалось прочитать \"{}\"", path);
+    log_warning("{}", unsaved_settings_warning());
   else
     attempt([&path] { save(kvt::config, path); });
   kvt::require(failures.empty(), "{}", failures);
+}
+
+Str canvas_size_place() {
+  const json* graphic = kvt::config.is_object() ? json_find(kvt::config, "graphic") : nullptr;
+  if (!graphic || !graphic->is_object() || !json_find(*graphic, "canvas_size"))
+    return {};
+  return fmt::format(R"(file "{}", member "graphic"."canvas_size")", reading_path);
+}
+
+Str unsaved_settings_warning() {
+  if (progress != Progress::reload_refused)
+    return {};
+  return fmt::format("настройки не сохранены: не удалось прочитать \"{}\"", kvt::cur_dir + kvt::config_file_name);
 }

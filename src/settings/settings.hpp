@@ -1,6 +1,8 @@
 #pragma once
 // config.json and the nickname file: the program-wide settings to and from the disk. Main thread only.
 
+#include "util/types.hpp"
+
 /// Reads config.json into `kvt::config` and applies it, then reads the nickname. A missing file is created;
 /// an absent key leaves its variable alone. The palette, the gamma and the keys need their hooks and are
 /// skipped without them, which is why start-up reads twice. Throws for invalid JSON or a member of the
@@ -17,5 +19,13 @@ void load_config();
 /// Until a `load_config` has completed with the host's hooks in place, the settings that only such a read
 /// applies (keys, palette, gamma, frame pacing, language) are left as they were read. A file that stopped
 /// start-up is not written at all, nor, until a reload succeeds, one that a reload could not read: that only
-/// logs that the settings were not saved.
+/// logs that the settings were not saved, in the words of `unsaved_settings_warning`.
 void save_config();
+
+/// While `save_config` keeps config.json as it is because a reload could not read it, the warning that it logs
+/// instead; otherwise empty.
+Str unsaved_settings_warning();
+
+/// Where the canvas size in force was read, as the settings errors name a place: `file "…", member
+/// "graphic"."canvas_size"`. Empty when the file held none, as the size is then the default.
+Str canvas_size_place();

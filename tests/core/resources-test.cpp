@@ -1,6 +1,9 @@
 #include "core/resources.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "core/locale.hpp"
 #include "core/paths.hpp"
@@ -52,6 +55,31 @@ TEST_F(Resources, AnEntryThatTheFolderLacksTooIsReportedWithTheArchiveSError) {
   const Str error = error_of([&] { load_res(name); });
   EXPECT_TRUE(has_text(error, "error while opening file \"" + kvt::cur_dir + kvt::os_resources_dir + name + "\""));
   EXPECT_TRUE(has_text(error, "Archive.get_file: zip_entry_noallocread"));
+}
+
+TEST_F(Resources, WithoutTheArchiveAnEntryThatTheFolderLacksIsReportedWithWhatKeptTheArchiveShut) {
+  const Str archive = kvt::cur_dir + kvt::archive_file_name;
+  const std::pair<std::function<void()>, Str> cases[] = {
+      {[] {}, "error while opening file \"" + archive + "\""},
+      {[&] { ASSERT_EQ(mkfifo(archive.c_str(), 0600), 0); }, "error while opening file \"" + archive + "\""},
+      {[&] { write_text(archive, "no zip"); }, "Archive.c-tor: zip error (" + archive + ")"},
+  };
+  for (const auto& [make_archive, opening_error] : cases) {
+    std::filesystem::remove(archive);
+    make_archive();
+    init_archive();
+    ASSERT_FALSE(kvt::archive);
+    const Str error = error_of([] { load_res("absent.png"); });
+    EXPECT_TRUE(error.ends_with("\n  from the archive: " + opening_error)) << error;
+  }
+
+  // An archive that opens later answers for itself.
+  std::filesystem::remove(archive);
+  std::filesystem::create_symlink(build_dir() + "resources.zip", archive);
+  init_archive();
+  EXPECT_TRUE(error_of([] {
+                load_res("absent.png");
+              }).ends_with("\n  from the archive: Archive.get_file: zip_entry_open \"absent.png\": entry not found"));
 }
 
 TEST_F(Resources, ANameCannotLeaveTheFolder) {

@@ -5,6 +5,8 @@
 #include "core/config.hpp"
 #include "core/hooks.hpp"
 #include "core/paths.hpp"
+#include "engine/graphic/image/canvas.hpp"
+#include "host/ogl3/protownd.hpp"
 #include "host/process-error.hpp"
 #include "settings/settings.hpp"
 #include "support/expect.hpp"
@@ -26,6 +28,22 @@ protected:
   void _set_resize_mode(Resize_mode) override {}
   void _set_mouse_cursor_mode(bool) override {}
   void _set_gamma(double) override {}
+};
+
+/// The host's part with the canvas, and still no window.
+class Bare_protownd : public Protownd {
+public:
+  using Protownd::Protownd;
+  void run() override {}
+
+protected:
+  void update(Delta_time) override {}
+  void draw() override {}
+  Seconds get_time() const override { return 0; }
+  void _set_double_buffering(bool) override {}
+  void _set_mouse_cursor_mode(bool) override {}
+  void _set_gamma(double) override {}
+  void _update_viewport(const Viewport&) override {}
 };
 
 std::size_t count_of(Str_view text, Str_view part) {
@@ -57,4 +75,29 @@ TEST(Host, AnExitAfterAFailedReloadKeepsThePlayersFileAndEndsWell) {
     EXPECT_EQ(count_of(log, "настройки не сохранены"), 1U) << log;
   }
   EXPECT_EQ(exit_status(), EXIT_SUCCESS);
+}
+
+TEST(Host, ACanvasThatCannotBeMadeIsNamedWithItsCauseAndWhereItsSizeWasSet) {
+  const Temp_install install;
+  Str program = kvt::cur_dir + "KVT";
+  char* argv[] = {program.data()};
+  const Str path = kvt::cur_dir + kvt::config_file_name;
+  const Str place = " (file \"" + path + "\", member \"graphic\".\"canvas_size\")";
+  const std::pair<const char*, Str> cases[] = {
+      // A reload takes this size, and so the next start meets it.
+      {"[0, 0]", "canvas bad size: 0: the size 0 × 0 has a side outside 1 to 16384" + place},
+      {"[737279, 1]", "canvas bad size: 0: the size 737279 × 1 has a side outside 1 to 16384" + place},
+      {"[16384, 46]", "canvas bad size: 753664: the size 16384 × 46 holds more than 737279 pixels" + place},
+      {"[1280, 576]", "canvas bad size: 737280: the size 1280 × 576 holds more than 737279 pixels" + place},
+  };
+  for (const auto& [size, error] : cases) {
+    write_text(path, fmt::format(R"({{"first_start": false, "graphic": {{"canvas_size": {}}}}})", size));
+    EXPECT_EQ(error_of([&] { Bare_protownd host(1, argv); }), error) << size;
+    graphic::canvas.reset();
+  }
+
+  write_text(path, R"({"graphic": {"canvas_size": [1280, 575]}})");
+  Bare_protownd{1, argv};
+  EXPECT_TRUE(graphic::canvas && graphic::canvas->width() == 1280 && graphic::canvas->height() == 575);
+  graphic::canvas.reset();
 }

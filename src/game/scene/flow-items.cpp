@@ -1,12 +1,36 @@
 #include "game/scene/flow-items.hpp"
 
+#include <limits>
+
 #include "core/game-settings.hpp"
 #include "core/locale.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
+#include "engine/graphic/image/canvas.hpp"
 #include "game/menu/item/text-item.hpp"
 #include "game/scene/scene-locale.hpp"
 #include "game/scene/scene-mgr.hpp"
+#include "game/util/message-mgr.hpp"
 #include "settings/settings.hpp"
 #include "util/log.hpp"
+#include "util/unicode.hpp"
+
+namespace {
+
+/// Longer than a console line's, as the player did not ask for it and has a path to read.
+constexpr Seconds unsaved_settings_lifetime = 5;
+
+/// Tells the player that what they changed will not be kept. Broken at spaces to the canvas, as it names a path.
+void show_unsaved_settings(const Str& warning) {
+  if (!kvt::message_mgr)
+    return;
+  utf32 text = utf8_to_32_lossy(warning);
+  if (graphic::font && graphic::canvas)
+    text = wrap_text(text, *graphic::font, {graphic::canvas->width(), std::numeric_limits<int>::max()});
+  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = std::move(text)});
+}
+
+} // namespace
 
 Shared<Menu_item> make_back_item() {
   return make_action_item("common.back", close_scene);
@@ -32,4 +56,6 @@ void close_scene_and_save() {
     log_error("не удалось сохранить настройки: {}", error.what());
     kvt::pending_warning = get_locale_str("options.save_error");
   }
+  if (const Str warning = unsaved_settings_warning(); !warning.empty())
+    show_unsaved_settings(warning);
 }

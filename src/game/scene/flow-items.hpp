@@ -12,5 +12,6 @@ Shared<Menu_item> make_saving_exit_item();
 /// Opens the language choice, under a title that can be read in any language.
 Shared<Menu_item> make_locale_select_item();
 
-/// Queues one pop and writes the settings at once. If they cannot be written, the player is told and the game goes on.
+/// Queues one pop and writes the settings at once. If they cannot be written, the player is told and the game goes on;
+/// while a refused reload keeps the file from being written, the on-screen messages say so.
 void close_scene_and_save();

@@ -3,9 +3,10 @@
 #include "core/hooks.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/image/canvas.hpp"
+#include "settings/settings.hpp"
 
 Protownd::Protownd(int argc, char** argv) : Host(argc, argv) {
-  init_canvas();
+  init_canvas(canvas_size_place());
   m_canvas_size = {graphic::canvas->width(), graphic::canvas->height()};
 }
 

@@ -2,23 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/game-settings.hpp"
 #include "core/hooks.hpp"
+#include "core/paths.hpp"
 #include "core/timing.hpp"
+#include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/image/canvas.hpp"
 #include "game/hud/hud-hex.hpp"
 #include "game/scene/glass-ball.hpp"
 #include "game/scene/scene-debug.hpp"
 #include "game/scene/scene-dummy.hpp"
+#include "game/scene/scene-epge.hpp"
 #include "game/scene/scene-hud-select.hpp"
 #include "game/scene/scene-input.hpp"
 #include "game/scene/scene-palette-select.hpp"
+#include "game/util/message-mgr.hpp"
 #include "game/util/test-card.hpp"
 #include "settings/settings.hpp"
 #include "support/game/menu-walker.hpp"
 #include "support/game/running-game.hpp"
 #include "support/game/sound-recorder.hpp"
+#include "util/unicode.hpp"
 #include "util/veci.hpp"
 
 namespace {
@@ -171,6 +178,63 @@ TEST_F(Settings_scenes_test, settings_that_cannot_be_saved_bring_a_message_and_t
   game.open<Scene_graphic>();
   game.press(keycode::escape);
   EXPECT_EQ(game.scene_name(), "msgbox enter");
+}
+
+TEST_F(Settings_scenes_test, after_a_refused_reload_each_way_out_that_saves_says_on_screen_that_nothing_is_kept) {
+  const Str path = kvt::cur_dir + kvt::config_file_name;
+  const utf32 warning = U"настройки не сохранены: не удалось прочитать \"" + utf8_to_32(path) + U"\"";
+  // A message may be broken into lines, which changes nothing but the spaces.
+  const auto words = [](const utf32& text) {
+    utf32 joined;
+    for (const char32_t c : text) {
+      if (c != U' ' && c != U'\n')
+        joined += c;
+      else if (!joined.empty() && joined.back() != U' ')
+        joined += U' ';
+    }
+    if (joined.ends_with(U' '))
+      joined.pop_back();
+    return joined;
+  };
+  const auto times_shown = [&] {
+    return std::ranges::count_if(kvt::message_mgr->messages(), [&](const Message& msg) {
+      return words(msg.text) == warning && graphic::font->text_width(msg.text) <= graphic::canvas->width();
+    });
+  };
+  // Each scene that saves, and the row that leaves it, or escape.
+  const std::pair<void (Menu_walker::*)(), const char*> ways_out[] = {
+      {&Menu_walker::open<Scene_graphic>, "escape"}, {&Menu_walker::open<Scene_graphic>, "Exit"},
+      {&Menu_walker::open<Scene_graphic>, "Reset"},  {&Menu_walker::open<Scene_input>, "Save and exit"},
+      {&Menu_walker::open<Scene_input>, "Reset"},    {&Menu_walker::open<Scene_epge>, "escape"},
+      {&Menu_walker::open<Scene_epge>, "Exit"},
+  };
+  const auto leave = [&](const auto& way_out) {
+    (game.*way_out.first)();
+    const Str scene = game.scene_name();
+    if (way_out.second == Str_view("escape"))
+      game.press(keycode::escape);
+    else
+      game.choose(way_out.second);
+    return scene + ", " + way_out.second;
+  };
+  const Str readable = read_text(path);
+  const Str broken = R"({"game": {"hud": "hex"}, "graphic": 7})";
+  write_text(path, broken);
+  EXPECT_THROW(load_config(), kvt::Error);
+  for (const auto& way_out_row : ways_out) {
+    kvt::message_mgr->clear();
+    const Str way_out = leave(way_out_row);
+    EXPECT_EQ(game.scene_name(), "main menu") << way_out;
+    EXPECT_EQ(times_shown(), 1) << way_out;
+    EXPECT_EQ(read_text(path), broken) << way_out;
+  }
+
+  // Once a reload has read the file, saving is silent again.
+  write_text(path, readable);
+  load_config();
+  kvt::message_mgr->clear();
+  leave(ways_out[0]);
+  EXPECT_EQ(times_shown(), 0);
 }
 
 TEST_F(Settings_scenes_test, palette_reset_reopens_the_list_and_keeps_the_test_image) {

@@ -67,7 +67,7 @@ void Headless_game::start(std::uint32_t seed, void (*open_archive)()) {
   setenv("ALSOFT_DRIVERS", sound_drivers.c_str(), /*overwrite=*/1);
   set_rand_seed(seed);
   load_config();
-  init_canvas();
+  init_canvas(canvas_size_place());
   open_archive();
   load_color_tables();
   install_hooks();

@@ -7,5 +7,6 @@ namespace graphic {
 inline Unique<Image> canvas;
 } // namespace graphic
 
-/// Makes a black canvas of the size in the settings. @throws kvt::Error if it is empty or too large
-void init_canvas();
+/// Makes a black canvas of the size in the settings. @throws kvt::Error if it is empty or too large, naming the
+/// size and, when `origin` is not empty, where that size was set (the settings file and its member).
+void init_canvas(Str_view origin);

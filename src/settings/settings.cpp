@@ -463,3 +463,12 @@ void save_config() {
     attempt([&path] { save(kvt::config, path); });
   kvt::require(failures.empty(), "{}", failures);
 }
+
+Config_reads config_reads() {
+  return {static_cast<int>(progress), stored_canvas_size};
+}
+
+void restore_config_reads(const Config_reads& reads) {
+  progress = static_cast<Progress>(reads.progress);
+  stored_canvas_size = reads.canvas_size;
+}

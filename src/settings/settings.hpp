@@ -1,6 +1,9 @@
 #pragma once
 // config.json and the nickname file: the program-wide settings to and from the disk. Main thread only.
 
+#include <array>
+#include <optional>
+
 /// Reads config.json into `kvt::config` and applies it, then reads the nickname. A missing file is created;
 /// an absent key leaves its variable alone. The palette, the gamma and the keys need their hooks and are
 /// skipped without them, which is why start-up reads twice. Throws for invalid JSON or a member of the
@@ -17,3 +20,12 @@ void load_config();
 /// start-up is not written at all, nor, until a reload succeeds, one that a reload could not read: that only
 /// logs that the settings were not saved.
 void save_config();
+
+/// What the reads so far leave to the next read and save: how far start-up has got with the file, and the canvas size
+/// that it gave. A test puts it back when it ends.
+struct Config_reads {
+  int progress;
+  std::optional<std::array<int, 2>> canvas_size;
+};
+Config_reads config_reads();
+void restore_config_reads(const Config_reads& reads);

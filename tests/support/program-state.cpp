@@ -25,12 +25,14 @@
 #include "core/validation.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
 #include "engine/graphic/epge/epge-chain.hpp"
+#include "engine/graphic/epge/epge-registry.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "engine/graphic/image/screen-palette.hpp"
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/sound/sound-helper.hpp"
 #include "engine/sound/sound-mgr.hpp"
+#include "settings/settings.hpp"
 #include "util/delay.hpp"
 #include "util/log.hpp"
 #include "util/random.hpp"
@@ -184,9 +186,11 @@ void keep_process(Saved_state& state) {
 /// read are still those of the test.
 void keep_objects(Saved_state& state) {
   state.keep(kvt::config);
+  state.then([saved = config_reads()] { restore_config_reads(saved); });
   state.keep(sprite_store);
   state.keep(store_locale);
   state.keep(graphic::epges);
+  state.keep(get_epge_makers());
   state.keep_holder(kvt::archive);
   state.keep_holder(graphic::canvas);
   for (Unique<Font_base>* font :

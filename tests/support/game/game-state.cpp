@@ -12,10 +12,12 @@
 #include "game/util/effect-mgr.hpp"
 #include "game/util/message-mgr.hpp"
 #include "game/util/replay.hpp"
+#include "support/game/headless-game.hpp"
 
 namespace test {
 
 void save_game_state(Saved_state& state) {
+  state.keep(Headless_game::sound_drivers);
   state.keep(g_cmd.m_log_screen);
   state.keep(g_cmd.m_log_console);
   state.keep(g_last_spawn_uid);

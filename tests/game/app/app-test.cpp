@@ -87,6 +87,7 @@ TEST(App, SlowFramesSuspendPacingAndLagWearsOffInGameTime) {
 
 TEST(App, DrawsSceneBorderTasksMessagesAndEffectsInThisOrder) {
   static Strs order;
+  order.clear(); // a repeated run finds the last one's
   struct Painter : Task {
     void draw(Image& canvas) override { order.push_back(canvas(0, 0) == pal8::white ? "border, task" : "task"); }
   };

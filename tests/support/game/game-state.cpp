@@ -20,6 +20,7 @@ void save_game_state(Saved_state& state) {
   state.keep(Headless_game::sound_drivers);
   state.keep(g_cmd.m_log_screen);
   state.keep(g_cmd.m_log_console);
+  state.then([count = g_cmd.commands().size()] { g_cmd.keep_first(count); });
   state.keep(g_last_spawn_uid);
   state.keep(Contact_search::min_parallel_pairs);
   state.keep_holder(kvt::message_mgr);

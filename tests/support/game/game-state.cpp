@@ -1,6 +1,7 @@
 #include "support/game/game-state.hpp"
 
 #include "game/cmd/cmd.hpp"
+#include "game/cmd/stats-task.hpp"
 #include "game/cmd/world-access.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/collider/contact-search.hpp"
@@ -22,6 +23,7 @@ void save_game_state(Saved_state& state) {
   state.keep(g_cmd.m_log_console);
   state.then([count = g_cmd.commands().size()] { g_cmd.keep_first(count); });
   state.keep(g_last_spawn_uid);
+  state.keep(g_stats_task);
   state.keep(Contact_search::min_parallel_pairs);
   state.keep_holder(kvt::message_mgr);
   state.keep_holder(kvt::hud);

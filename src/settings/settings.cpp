@@ -516,3 +516,13 @@ Str unsaved_settings_warning() {
     return {};
   return fmt::format("настройки не сохранены: не удалось прочитать \"{}\"", kvt::cur_dir + kvt::config_file_name);
 }
+
+Config_reads config_reads() {
+  return {static_cast<int>(progress), stored_canvas_size, reading_path};
+}
+
+void restore_config_reads(const Config_reads& reads) {
+  progress = static_cast<Progress>(reads.progress);
+  stored_canvas_size = reads.canvas_size;
+  reading_path = reads.path;
+}

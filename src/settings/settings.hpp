@@ -1,6 +1,9 @@
 #pragma once
 // config.json and the nickname file: the program-wide settings to and from the disk. Main thread only.
 
+#include <array>
+#include <optional>
+
 #include "util/types.hpp"
 
 /// Reads config.json into `kvt::config` and applies it, then reads the nickname. A missing file is created;
@@ -29,3 +32,12 @@ Str unsaved_settings_warning();
 /// Where the canvas size in force was read, as the settings errors name a place: `file "…", member
 /// "graphic"."canvas_size"`. Empty when the file held none, as the size is then the default.
 Str canvas_size_place();
+/// What the reads so far leave to the next read and save: how far start-up has got with the file, and the canvas size
+/// that it gave. A test puts it back when it ends.
+struct Config_reads {
+  int progress;
+  std::optional<std::array<int, 2>> canvas_size;
+  Str path; ///< the file that the last read named
+};
+Config_reads config_reads();
+void restore_config_reads(const Config_reads& reads);

@@ -68,6 +68,10 @@ void kvt::write_log_line(Log_level level, Source_place place, fmt::string_view f
                                   place.line, fmt::vformat(format, args)));
 }
 
+void kvt::close_log_file() {
+  logger.close();
+}
+
 bool kvt::reopen_log_file(const Str& path) {
   require(!path.empty(), "log file name is empty");
   logger.close();

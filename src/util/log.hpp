@@ -27,6 +27,9 @@ inline constinit Log_config log_config;
 /// nobody reads is such a file.
 bool reopen_log_file(const Str& path);
 
+/// Closes the log file, after which lines reach the terminal only, as before the first `reopen_log_file`.
+void close_log_file();
+
 void write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args);
 
 } // namespace kvt

@@ -125,6 +125,29 @@ void set_rand_seed(std::uint32_t seed) {
     warm_up();
 }
 
+Rand_states save_rand_states() {
+  const std::scoped_lock lock(rand_seed_lock);
+  const auto state_of = [](Locked_engine& engine) { return engine.with_state([](auto state) { return state; }); };
+  return {{kvt::rand_seed.load(), rand_fast_engine.load(), rand_fast_engine2.load(), rand_real_engine2.load(),
+           rand_real_fast_engine.load(), rand_byte_counter.load(), state_of(rand_int_engine),
+           state_of(rand_uint_engine), state_of(rand_real_engine), state_of(rand_fast_engine3)}};
+}
+
+void restore_rand_states(const Rand_states& states) {
+  const std::scoped_lock lock(rand_seed_lock);
+  const auto& words = states.words;
+  kvt::rand_seed = words[0];
+  rand_fast_engine.store(words[1]);
+  rand_fast_engine2.store(words[2]);
+  rand_real_engine2.store(words[3]);
+  rand_real_fast_engine.store(words[4]);
+  rand_byte_counter.store(static_cast<std::uint8_t>(words[5]));
+  rand_int_engine.seed(words[6]);
+  rand_uint_engine.seed(words[7]);
+  rand_real_engine.seed(words[8]);
+  rand_fast_engine3.seed(words[9]);
+}
+
 int rand_int(int min, int max) {
   return static_cast<int>(draw_between(rand_int_engine, min, max));
 }

@@ -44,6 +44,14 @@ inline constinit std::atomic<std::uint32_t> rand_seed = 1;
 /// Reseeds every generator. A seed of 0 means 97997.
 void set_rand_seed(std::uint32_t seed);
 
+/// Where every generator stands, and the last seed: what a test puts back when it ends.
+struct Rand_states {
+  std::array<std::uint32_t, 10> words;
+};
+
+Rand_states save_rand_states();
+void restore_rand_states(const Rand_states& states);
+
 // The recurrences, for callers that own a state.
 
 inline constexpr std::uint32_t minstd_modulus = 0x7FFF'FFFF;

@@ -153,6 +153,7 @@ TEST_F(MainLoop, StepByStepRunsOnlyWhileAKeyIsHeld) {
 
 TEST_F(MainLoop, SleepsThroughTheSpareTimeOnlyWhenAsked) {
   static Seconds slept;
+  slept = 0; // a repeated run finds the last one's
   kvt::delay_fn = [](Seconds time) { slept = time; };
   kvt::delay_correction = 0.001;
   graphic::set_target_fps(100);

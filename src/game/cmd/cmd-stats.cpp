@@ -5,6 +5,7 @@
 #include "core/timing.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/families.hpp"
+#include "game/cmd/stats-task.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/error.hpp"
 #include "util/file/file-io.hpp"
@@ -86,9 +87,6 @@ private:
   Seconds m_start_time = 0;
   Seconds m_last_row_time = 0;
 };
-
-/// The last recorder, ended or not, until `stats_end` lets go of it.
-Shared<Task> g_stats_task;
 
 void cmd_stats_end(Cmd& cmd, const Strs&) {
   if (!g_stats_task) {

@@ -107,6 +107,11 @@ void Cmd::add(Unique<Command> command) {
   m_commands.push_back(std::move(command));
 }
 
+void Cmd::keep_first(std::size_t count) {
+  if (count < m_commands.size())
+    m_commands.resize(count);
+}
+
 Strs Cmd::get_names() const {
   Strs names;
   for (const auto& command : m_commands)

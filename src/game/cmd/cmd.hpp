@@ -31,6 +31,9 @@ public:
 
   /// Appends a command. A running one may do so.
   void add(Unique<Command> command);
+  /// Keeps the first `count` commands and drops those added after them, so that a test leaves no alias behind.
+  /// None of the dropped ones may be running.
+  void keep_first(std::size_t count);
 
   /// The built-in commands sorted by name, then the aliases in the order of their making.
   const std::vector<Unique<Command>>& commands() const { return m_commands; }

@@ -14,6 +14,7 @@
 #include "engine/sound/sound-space.hpp"
 #include "fixtures.hpp"
 #include "support/expect.hpp"
+#include "support/own-process.hpp"
 #include "util/log.hpp"
 
 using namespace std::chrono_literals;
@@ -23,10 +24,15 @@ namespace {
 bool refuse_contexts = false;
 std::atomic<bool> spoil_next_unqueue = false;
 
-/// OpenAL reads its environment once, so each test needs a process of its own, as CTest gives it.
+/// OpenAL reads its environment once, on its first use in a process, so the tests that need other drivers than the
+/// silent one run in a process of their own.
 class Sound : public testing::Test {
 protected:
   Sound() { setenv("ALSOFT_DRIVERS", "null", 1); }
+  ~Sound() override {
+    refuse_contexts = false;
+    spoil_next_unqueue = false;
+  }
 
   void open_with(const Bytes& flac) {
     m_mgr = std::make_unique<Sound_mgr_oal>();
@@ -89,6 +95,8 @@ TEST_F(Sound, EveryShippedSoundPlays) {
 }
 
 TEST_F(Sound, WithoutADeviceTheGameIsSilent) {
+  if (test::ran_in_own_process())
+    return;
   setenv("ALSOFT_DRIVERS", "absent", 1);
   open_shipped_archive();
   EXPECT_TRUE(has_text(log_of(&load_sounds), "Sound disabled"));
@@ -187,6 +195,8 @@ TEST_F(Sound, CallsRaceTheWorkerSafely) {
 }
 
 TEST_F(Sound, AStreamedSoundReachesTheMixWithoutAGapOrClick) {
+  if (test::ran_in_own_process())
+    return;
   constexpr int frames = 16384 * 6 + 96; // ends on a whole period of the tone
   record_to(m_dir.path() + "mix.wav");
   open_with(encode_flac(tone(frames, 2), 2));

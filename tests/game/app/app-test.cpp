@@ -9,6 +9,7 @@
 #include "game/util/message-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/headless-game.hpp"
+#include "support/own-process.hpp"
 
 namespace {
 
@@ -53,6 +54,9 @@ TEST(App, PendingErrorsShowOnceAndOnlyTheSoundErrorTimesOut) {
 }
 
 TEST(App, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
+  // OpenAL reads its drivers once, at its first use in a process.
+  if (test::ran_in_own_process())
+    return;
   Headless_game::sound_drivers = "absent";
   Unique<Headless_game> game;
   EXPECT_TRUE(has_text(log_of([&] { game = std::make_unique<Headless_game>(); }), "Sound disabled"));
@@ -83,6 +87,7 @@ TEST(App, SlowFramesSuspendPacingAndLagWearsOffInGameTime) {
 
 TEST(App, DrawsSceneBorderTasksMessagesAndEffectsInThisOrder) {
   static Strs order;
+  order.clear(); // a repeated run finds the last one's
   struct Painter : Task {
     void draw(Image& canvas) override { order.push_back(canvas(0, 0) == pal8::white ? "border, task" : "task"); }
   };

@@ -78,7 +78,10 @@ void load_params(epge::Base& effect, const json& entry, const Str& place, const 
   const epge::Params params = effect.params();
   const auto stored_params =
       read(fault_of(entry, place, "param_count"), [&] { return numbered_members(entry, "param_count", param_prefix); });
-  for (const auto& [position, stored] : stored_params) {
+  // Named, not bound, so that the reads below can capture them.
+  for (const auto& member : stored_params) {
+    const std::size_t position = member.first;
+    const json* stored = member.second;
     const Str param_place = place + "." + quoted_key(numbered_key(param_prefix, position));
     epge::Param& param = *read(param_place, [&] { return params.at(position); });
     const auto title =
@@ -108,7 +111,9 @@ void load_epges(const json& block, const Epge_member_guard& guard) {
   const Guarded_reads read(guard);
   const auto entries =
       read(fault_of(block, {}, "epge_count"), [&] { return numbered_members(block, "epge_count", effect_prefix); });
-  for (const auto& [position, entry] : entries) {
+  for (const auto& member : entries) {
+    const std::size_t position = member.first;
+    const json* entry = member.second;
     const Str place = quoted_key(numbered_key(effect_prefix, position));
     const auto name = read(fault_of(*entry, place, "name"), [&] { return json_value<Str>(*entry, "name", {}); });
     if (name.empty())

@@ -99,7 +99,7 @@ private:
 /// Runs every line in one update step, even past one that empties the task list; but not past one that floods it.
 class Exec_script_instant final : public Task {
 public:
-  Exec_script_instant(Cmd& cmd, const Str& path) : m_script(cmd, path) {}
+  Exec_script_instant(Cmd& cmd, const Str& path) : m_cmd(cmd), m_script(cmd, path) {}
 
   void update(Delta_time) override {
     if (m_script.open()) {
@@ -112,12 +112,16 @@ public:
   }
 
 private:
-  /// What a line has made can be found only after a step.
-  static void step_entities() {
-    if (kvt::entity_mgr)
-      kvt::entity_mgr->update(kvt::target_update_time);
+  /// What a line has made can be found only after a step. A step of many entities costs as much as many commands,
+  /// and counts as one for each of them, so that a long script cannot hold the picture by its steps alone.
+  void step_entities() {
+    if (!kvt::entity_mgr)
+      return;
+    m_cmd.add_work(1 + kvt::entity_mgr->live_count());
+    kvt::entity_mgr->update(kvt::target_update_time);
   }
 
+  Cmd& m_cmd;
   Script_file m_script;
 };
 

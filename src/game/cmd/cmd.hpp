@@ -21,6 +21,9 @@ public:
   /// with too many tasks started or too many commands run (`Command_count`), the whole chain is given up and the
   /// outermost call reports that once.
   void exec(const Str& line);
+  /// Counts work that a task does between the lines that it runs as that many commands, towards the bound of
+  /// `Command_count`: the next line past it is refused.
+  void add_work(std::uint64_t commands) { m_count.add_work(commands); }
 
   /// Whole lines that may replace a partly typed one: the command's own proposals, or else the names that begin
   /// with the first word. It never fails.

@@ -29,6 +29,11 @@ void start_task(Shared<Task> task) {
   kvt::task_mgr.add(std::move(task));
 }
 
+void Command_count::add_work(std::uint64_t commands) {
+  if (start_pass())
+    m_in_pass += commands;
+}
+
 void Command_count::add(bool outermost) {
   if (outermost)
     m_in_line = 0;
@@ -37,14 +42,18 @@ void Command_count::add(bool outermost) {
         fmt::format("число команд внутри одной строки не должно быть больше {}M", max_line_commands / 1'000'000));
 
   // A line typed into the console runs between the passes, and is bounded by the line's count alone.
-  const std::uint64_t pass = kvt::task_mgr.running_pass();
-  if (pass == 0)
+  if (!start_pass())
     return;
-  if (pass != m_pass) {
-    m_pass = pass;
-    m_in_pass = 0;
-  }
   if (outermost && m_in_pass > max_step_commands)
     drop_tasks(fmt::format("за шаг выполнено больше {} команд, все задачи удалены", max_step_commands));
   ++m_in_pass;
+}
+
+bool Command_count::start_pass() {
+  const std::uint64_t pass = kvt::task_mgr.running_pass();
+  if (pass != 0 && pass != m_pass) {
+    m_pass = pass;
+    m_in_pass = 0;
+  }
+  return pass != 0;
 }

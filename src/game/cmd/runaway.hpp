@@ -39,8 +39,13 @@ class Command_count {
 public:
   /// Before each command. `outermost`: no other line is running it. Throws `Runaway`.
   void add(bool outermost);
+  /// Work that a task does between its lines, counted as that many commands of the step.
+  void add_work(std::uint64_t commands);
 
 private:
+  /// False between the passes; else starts counting anew when the pass is another.
+  bool start_pass();
+
   std::uint64_t m_in_line = 0; ///< inside the outermost line running now
   std::uint64_t m_pass = 0;    ///< the task list's pass that `m_in_pass` counts
   std::uint64_t m_in_pass = 0; ///< run by tasks in that pass

@@ -6,8 +6,10 @@
 #include "core/task.hpp"
 #include "dialogue.hpp"
 #include "game/cmd/runaway.hpp"
+#include "game/entity/entity-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/headless-game.hpp"
+#include "support/game/running-game.hpp"
 
 namespace {
 
@@ -101,6 +103,37 @@ TEST(Flood, TheTasksOfAStepRunAtMostFourMillionCommandsAndTheLineThatGoesPast) {
       {"drep 2 0 rep 4000000 tick", 8'000'000, ""},
   };
   expect_bounded(game, console, routes);
+}
+
+TEST(Flood, AnInstantScriptsStepOfTheEntitiesCountsACommandForEachOfThem) {
+  Running_game game(Running_game::Start::arena);
+  for (int i = 0; i < 199; ++i)
+    game.spawn("enemy.tutorial", {20.0 + i, 40});
+  game.step();
+  const std::size_t live = kvt::entity_mgr->live_count();
+  ASSERT_GE(live, 200);
+  Str lines;
+  for (int i = 0; i < 100'000; ++i)
+    lines += "tick\n";
+  write_text(kvt::cur_dir + "ticks.txt", lines);
+  write_text(kvt::cur_dir + "thousand.txt", lines.substr(0, 5 * 1000));
+  Counting_console console;
+  // Each line is its own command and a step of at least 200 entities besides the manager's own: 202 or more. The
+  // line that finds 4,000,000 passed is refused.
+  console.ask("script_instant ticks.txt");
+  game.step();
+  const std::uint64_t ticks = console.take_ticks();
+  EXPECT_GT(ticks, 0);
+  EXPECT_LE(ticks, max_step_commands / 202 + 1);
+  const Str answers = take_answers();
+  EXPECT_EQ(std::ranges::count(answers, '!'), 1) << answers;
+  EXPECT_TRUE(has_text(answers, too_many_in_a_step)) << answers;
+
+  // Under the bound, every line runs.
+  console.ask("script_instant thousand.txt");
+  game.step();
+  EXPECT_EQ(console.take_ticks(), 1000);
+  EXPECT_EQ(std::ranges::count(take_answers(), '!'), 0);
 }
 
 TEST(Flood, ALineRunsAtMostEightMillionCommandsInsideIt) {

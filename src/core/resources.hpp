@@ -9,6 +9,8 @@ namespace kvt {
 
 /// Empty when the archive could not be opened.
 inline Unique<Archive> archive;
+/// Why the last `init_archive` left no archive; empty while one is open or none was asked for.
+inline Str archive_opening_error;
 
 } // namespace kvt
 

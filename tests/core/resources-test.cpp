@@ -10,6 +10,7 @@
 #include "core/validation.hpp"
 #include "support/expect.hpp"
 #include "support/paths.hpp"
+#include "support/program-state.hpp"
 #include "util/json-util.hpp"
 
 namespace {
@@ -80,6 +81,17 @@ TEST_F(Resources, WithoutTheArchiveAnEntryThatTheFolderLacksIsReportedWithWhatKe
   EXPECT_TRUE(error_of([] {
                 load_res("absent.png");
               }).ends_with("\n  from the archive: Archive.get_file: zip_entry_open \"absent.png\": entry not found"));
+}
+
+TEST_F(Resources, WhatKeptTheArchiveShutEndsWithTheTestThatTriedIt) {
+  // As between two tests of a program run whole: the next one has no archive, and no reason for it.
+  test::Saved_state between_tests;
+  test::save_program_state(between_tests);
+  init_archive();
+  ASSERT_FALSE(kvt::archive);
+  between_tests.restore();
+  const Str error = error_of([] { load_res("absent.png"); });
+  EXPECT_TRUE(error.ends_with("\n  from the archive: kvt::archive не инициализирован")) << error;
 }
 
 TEST_F(Resources, ANameCannotLeaveTheFolder) {

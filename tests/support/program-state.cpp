@@ -192,6 +192,7 @@ void keep_objects(Saved_state& state) {
   state.keep(graphic::epges);
   state.keep(get_epge_makers());
   state.keep_holder(kvt::archive);
+  state.keep(kvt::archive_opening_error);
   state.keep_holder(graphic::canvas);
   for (Unique<Font_base>* font :
        {&graphic::font, &graphic::font_big, &graphic::font_mono, &graphic::microfont_down, &graphic::microfont_up})

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "support/paths.hpp"
 #include "util/types.hpp"
+
+extern char** environ;
 
 namespace test {
 
@@ -29,14 +32,21 @@ bool ran_in_own_process() {
   const Str output_file = dir.path() + "output.txt";
   const Str filter = "--gtest_filter=" + name;
   const Str marker = Str(own_process_variable) + '=' + name;
+  // Made before the fork, as a child of a program with threads may only call what is safe in a signal handler.
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!Str_view(*entry).starts_with(Str(own_process_variable) + '='))
+      environment.push_back(*entry);
+  environment.push_back(const_cast<char*>(marker.c_str()));
+  environment.push_back(nullptr);
+  const char* const arguments[] = {"/proc/self/exe", filter.c_str(), nullptr};
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     const int output = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
-    putenv(const_cast<char*>(marker.c_str()));
-    execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), static_cast<char*>(nullptr));
+    execve(arguments[0], const_cast<char* const*>(arguments), environment.data());
     _exit(127);
   }
   int status = -1;

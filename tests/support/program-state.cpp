@@ -34,6 +34,7 @@
 #include "engine/sound/sound-mgr.hpp"
 #include "settings/settings.hpp"
 #include "util/delay.hpp"
+#include "util/file/file-io.hpp"
 #include "util/log.hpp"
 #include "util/random.hpp"
 
@@ -130,6 +131,7 @@ void keep_hooks(Saved_state& state) {
   state.keep(start_rebind);
   state.keep(rebind_key);
   state.keep(reset_keymapper);
+  state.keep(between_look_and_open);
 }
 
 void keep_log_and_randomness(Saved_state& state) {

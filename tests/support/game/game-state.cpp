@@ -23,6 +23,8 @@ void save_game_state(Saved_state& state) {
   state.keep(g_cmd.m_log_console);
   state.then([count = g_cmd.commands().size()] { g_cmd.keep_first(count); });
   state.keep(g_last_spawn_uid);
+  // The kinds that completion found may be those of another test's install.
+  state.then(&forget_entity_kinds);
   state.keep(g_stats_task);
   state.keep(Contact_search::min_parallel_pairs);
   state.keep_holder(kvt::message_mgr);

@@ -14,10 +14,11 @@
 
 namespace {
 
-/// A host without a window: it reads the settings at its start and saves them at its end, and does nothing else.
-class Bare_host : public Host {
+/// What a host without a window does in each host part: nothing.
+template <class Part>
+class Windowless : public Part {
 public:
-  using Host::Host;
+  using Part::Part;
   void run() override {}
 
 protected:
@@ -25,24 +26,25 @@ protected:
   void draw() override {}
   Seconds get_time() const override { return 0; }
   void _set_double_buffering(bool) override {}
-  void _set_resize_mode(Resize_mode) override {}
   void _set_mouse_cursor_mode(bool) override {}
   void _set_gamma(double) override {}
 };
 
-/// The host's part with the canvas, and still no window.
-class Bare_protownd : public Protownd {
+/// A host without a window: it reads the settings at its start and saves them at its end, and does nothing else.
+class Bare_host : public Windowless<Host> {
 public:
-  using Protownd::Protownd;
-  void run() override {}
+  using Windowless::Windowless;
 
 protected:
-  void update(Delta_time) override {}
-  void draw() override {}
-  Seconds get_time() const override { return 0; }
-  void _set_double_buffering(bool) override {}
-  void _set_mouse_cursor_mode(bool) override {}
-  void _set_gamma(double) override {}
+  void _set_resize_mode(Resize_mode) override {}
+};
+
+/// The host's part with the canvas, and still no window.
+class Bare_protownd : public Windowless<Protownd> {
+public:
+  using Windowless::Windowless;
+
+protected:
   void _update_viewport(const Viewport&) override {}
 };
 

@@ -511,10 +511,13 @@ Str canvas_size_place() {
   return fmt::format(R"(file "{}", member "graphic"."canvas_size")", reading_path);
 }
 
+Str unsaved_settings_file() {
+  return progress == Progress::reload_refused ? kvt::cur_dir + kvt::config_file_name : Str{};
+}
+
 Str unsaved_settings_warning() {
-  if (progress != Progress::reload_refused)
-    return {};
-  return fmt::format("настройки не сохранены: не удалось прочитать \"{}\"", kvt::cur_dir + kvt::config_file_name);
+  const Str file = unsaved_settings_file();
+  return file.empty() ? Str{} : fmt::format("настройки не сохранены: не удалось прочитать \"{}\"", file);
 }
 
 Config_reads config_reads() {

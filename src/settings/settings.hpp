@@ -25,6 +25,8 @@ void load_config();
 /// logs that the settings were not saved, in the words of `unsaved_settings_warning`.
 void save_config();
 
+/// While `save_config` keeps config.json as it is because a reload could not read it, that file; otherwise empty.
+Str unsaved_settings_file();
 /// While `save_config` keeps config.json as it is because a reload could not read it, the warning that it logs
 /// instead; otherwise empty.
 Str unsaved_settings_warning();

@@ -20,14 +20,39 @@ namespace {
 /// Longer than a console line's, as the player did not ask for it and has a path to read.
 constexpr Seconds unsaved_settings_lifetime = 5;
 
-/// Tells the player that what they changed will not be kept. Broken at spaces to the canvas, as it names a path.
-void show_unsaved_settings(const Str& warning) {
+/// Lines no wider than `width`. A path has no spaces, so it is broken after the last '/' that the line holds, or where
+/// the line is full when it holds none.
+utf32 break_path(Text_view path, const Font_base& font, int width) {
+  utf32 broken;
+  utf32 line;
+  for (const char32_t c : path) {
+    line += c;
+    while (line.size() > 1 && font.text_width(line) > width) {
+      const std::size_t slash = line.rfind(U'/', line.size() - 2);
+      const std::size_t cut = slash == utf32::npos ? line.size() - 1 : slash + 1;
+      broken.append(line, 0, cut).push_back(U'\n');
+      line.erase(0, cut);
+    }
+  }
+  return broken + line;
+}
+
+/// Tells the player that what they changed will not be kept, and which file to mend: in their language, on the band
+/// along the bottom edge, which no menu's rows reach, and fitted to the canvas.
+void show_unsaved_settings(const Str& file) {
   if (!kvt::message_mgr)
     return;
-  utf32 text = utf8_to_32_lossy(warning);
-  if (graphic::font && graphic::canvas)
-    text = wrap_text(text, *graphic::font, {graphic::canvas->width(), std::numeric_limits<int>::max()});
-  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = std::move(text)});
+  utf32 lead = get_locale_str("options.not_saved");
+  utf32 path = U'"' + utf8_to_32_lossy(file) + U'"';
+  if (graphic::font && graphic::canvas) {
+    const int width = Message_mgr::band_text_width(*graphic::canvas);
+    lead = wrap_text(lead, *graphic::font, {width, std::numeric_limits<int>::max()});
+    // The wrapping leaves a space after the last word.
+    while (lead.ends_with(U' '))
+      lead.pop_back();
+    path = break_path(path, *graphic::font, width);
+  }
+  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = lead + U'\n' + path, .on_band = true});
 }
 
 } // namespace
@@ -56,6 +81,6 @@ void close_scene_and_save() {
     log_error("не удалось сохранить настройки: {}", error.what());
     kvt::pending_warning = get_locale_str("options.save_error");
   }
-  if (const Str warning = unsaved_settings_warning(); !warning.empty())
-    show_unsaved_settings(warning);
+  if (const Str file = unsaved_settings_file(); !file.empty())
+    show_unsaved_settings(file);
 }

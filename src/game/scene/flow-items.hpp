@@ -13,5 +13,6 @@ Shared<Menu_item> make_saving_exit_item();
 Shared<Menu_item> make_locale_select_item();
 
 /// Queues one pop and writes the settings at once. If they cannot be written, the player is told and the game goes on;
-/// while a refused reload keeps the file from being written, the on-screen messages say so.
+/// while a refused reload keeps the file from being written, a notice on the band of the message list says so in the
+/// player's language, naming the file.
 void close_scene_and_save();

@@ -1,5 +1,7 @@
 #include "game/util/message-mgr.hpp"
 
+#include <algorithm>
+
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "util/log.hpp"
@@ -44,16 +46,52 @@ void Message_mgr::update(Delta_time dt) {
 }
 
 void Message_mgr::draw(Image& dst) const {
+  draw_block(dst);
+  draw_band(dst);
+}
+
+void Message_mgr::draw_block(Image& dst) const {
   utf32 block;
   for (const Message& msg : m_messages)
-    block += full_text(msg) + U'\n';
+    if (!msg.on_band)
+      block += full_text(msg) + U'\n';
   const Veci size = graphic::font->text_size(block);
   Vec pos = Vec(dst.width() - size.x, dst.height() - size.y) / 2;
 
   for (const Message& msg : m_messages) {
+    if (msg.on_band)
+      continue;
     const utf32 text = full_text(msg);
     if (is_lit(msg))
       graphic::font->draw(dst, Veci(pos), text, msg.blend, static_cast<int>(graphic::frame_count));
     pos.y += static_cast<real>(graphic::font->text_height(text));
+  }
+}
+
+void Message_mgr::draw_band(Image& dst) const {
+  const Font_base& font = *graphic::font;
+  // Unlike the block's, these lines are laid out as the font draws them, so that none touches the next.
+  const int line_pitch = font.height() + font.line_spacing();
+  const auto lines_of = [](const utf32& text) { return 1 + static_cast<int>(std::ranges::count(text, U'\n')); };
+  int lines = 0;
+  for (const Message& msg : m_messages)
+    if (msg.on_band)
+      lines += lines_of(full_text(msg));
+  if (lines == 0 || dst.height() == 0)
+    return;
+
+  const int top = std::max(0, dst.height() - (lines * line_pitch - font.line_spacing() + 2 * band_margin.y) - 1);
+  std::ranges::fill(dst.row(top), pal8::white);
+  for (int y = top + 1; y < dst.height(); ++y)
+    std::ranges::fill(dst.row(y), pal8::black);
+
+  Veci pos{band_margin.x, top + 1 + band_margin.y};
+  for (const Message& msg : m_messages) {
+    if (!msg.on_band)
+      continue;
+    const utf32 text = full_text(msg);
+    if (is_lit(msg))
+      font.draw(dst, pos, text, msg.blend, static_cast<int>(graphic::frame_count));
+    pos.y += lines_of(text) * line_pitch;
   }
 }

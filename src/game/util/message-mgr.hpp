@@ -2,8 +2,10 @@
 #include <deque>
 #include <functional>
 
+#include "engine/graphic/image/image.hpp"
 #include "engine/graphic/util/blend.hpp"
 #include "util/types.hpp"
+#include "util/veci.hpp"
 
 /// A text that stays on the screen for a while.
 struct Message {
@@ -14,12 +16,21 @@ struct Message {
   blend_pf blend = &blend_diff;
   Pal8 color = pal8::white; ///< only white is supported
   std::uint32_t blink = 0;  ///< the period in frames; 0 is steady
+  /// On the dark band along the bottom edge, where it can be read over any scene and no menu draws its rows, in place
+  /// of the centred block. Its lines are not broken: the sender fits them to `Message_mgr::band_text_width`.
+  bool on_band = false;
 };
 
-/// The timed messages, drawn over the scene as one centred block, the oldest on top.
+/// The timed messages, drawn over the scene as one centred block, the oldest on top. Those on the band are drawn apart,
+/// stacked from the bottom edge up, the oldest on top, on a black band with a white top edge.
 class Message_mgr {
 public:
   static constexpr std::size_t max_messages = 22;
+  /// The band's room between its text and its edges.
+  static constexpr Veci band_margin{8, 5};
+
+  /// How wide a line on the band may be.
+  static int band_text_width(const Image& dst) { return dst.width() - 2 * band_margin.x; }
 
   /// Queues a message. When the list is full the oldest one gives way.
   void print(const Message& msg);
@@ -33,6 +44,9 @@ public:
   const std::deque<Message>& messages() const { return m_messages; }
 
 private:
+  void draw_block(Image& dst) const;
+  void draw_band(Image& dst) const;
+
   std::deque<Message> m_messages;
 };
 

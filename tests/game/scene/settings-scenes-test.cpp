@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "core/game-settings.hpp"
 #include "core/hooks.hpp"
 #include "core/paths.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "game/hud/hud-hex.hpp"
 #include "game/scene/glass-ball.hpp"
@@ -180,61 +182,154 @@ TEST_F(Settings_scenes_test, settings_that_cannot_be_saved_bring_a_message_and_t
   EXPECT_EQ(game.scene_name(), "msgbox enter");
 }
 
-TEST_F(Settings_scenes_test, after_a_refused_reload_each_way_out_that_saves_says_on_screen_that_nothing_is_kept) {
+/// The top left corners at which `picture` shows in `frame`, pixel for pixel.
+std::vector<Veci> places_of(const Image& picture, const Image& frame) {
+  const auto lit = std::ranges::find_if(picture.pixels(), [](Pal8 pixel) { return pixel != pal8::black; });
+  const auto first_lit = static_cast<int>(lit - picture.pixels().begin());
+  const Veci anchor{first_lit % picture.width(), first_lit / picture.width()};
+  const auto shows_at = [&](Veci corner) {
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (frame(corner.x + x, corner.y + y) != picture(x, y))
+          return false;
+    return true;
+  };
+  std::vector<Veci> places;
+  for (int y = anchor.y; y <= frame.height() - picture.height() + anchor.y; ++y)
+    for (int x = anchor.x; x <= frame.width() - picture.width() + anchor.x; ++x)
+      if (frame(x, y) == picture(anchor.x, anchor.y) && shows_at({x - anchor.x, y - anchor.y}))
+        places.push_back({x - anchor.x, y - anchor.y});
+  return places;
+}
+
+/// The notice's lines: its words, then the quoted path, which a line break may cut anywhere.
+struct Notice_lines {
+  utf32 lead;
+  utf32 path;
+  Strs lines;
+};
+
+Notice_lines notice_lines(const utf32& text) {
+  Notice_lines notice;
+  for (const auto& line : std::views::split(text, U'\n')) {
+    const utf32 part(line.begin(), line.end());
+    notice.lines.push_back(utf32_to_8(part));
+    (notice.lines.size() == 1 ? notice.lead : notice.path) += part;
+  }
+  return notice;
+}
+
+const Message* the_notice() {
+  const auto& messages = kvt::message_mgr->messages();
+  return messages.size() == 1 ? &messages.front() : nullptr;
+}
+
+TEST_F(Settings_scenes_test, after_a_refused_reload_each_way_out_that_saves_shows_a_notice_that_covers_no_row) {
   const Str path = kvt::cur_dir + kvt::config_file_name;
-  const utf32 warning = U"настройки не сохранены: не удалось прочитать \"" + utf8_to_32(path) + U"\"";
-  // A message may be broken into lines, which changes nothing but the spaces.
-  const auto words = [](const utf32& text) {
-    utf32 joined;
-    for (const char32_t c : text) {
-      if (c != U' ' && c != U'\n')
-        joined += c;
-      else if (!joined.empty() && joined.back() != U' ')
-        joined += U' ';
-    }
-    if (joined.ends_with(U' '))
-      joined.pop_back();
-    return joined;
-  };
-  const auto times_shown = [&] {
-    return std::ranges::count_if(kvt::message_mgr->messages(), [&](const Message& msg) {
-      return words(msg.text) == warning && graphic::font->text_width(msg.text) <= graphic::canvas->width();
-    });
-  };
-  // Each scene that saves, and the row that leaves it, or escape.
-  const std::pair<void (Menu_walker::*)(), const char*> ways_out[] = {
-      {&Menu_walker::open<Scene_graphic>, "escape"}, {&Menu_walker::open<Scene_graphic>, "Exit"},
-      {&Menu_walker::open<Scene_graphic>, "Reset"},  {&Menu_walker::open<Scene_input>, "Save and exit"},
-      {&Menu_walker::open<Scene_input>, "Reset"},    {&Menu_walker::open<Scene_epge>, "escape"},
-      {&Menu_walker::open<Scene_epge>, "Exit"},
+  // Each screen that saves, as the options reach it, and the row that leaves it, or escape.
+  const std::pair<Strs, const char*> ways_out[] = {
+      {{"Graphics"}, "escape"},
+      {{"Graphics"}, "Exit"},
+      {{"Graphics"}, "Reset"},
+      {{"Controls"}, "Save and exit"},
+      {{"Controls"}, "Reset"},
+      {{"Graphics", "Post-effects"}, "escape"},
+      {{"Graphics", "Post-effects"}, "Exit"},
   };
   const auto leave = [&](const auto& way_out) {
-    (game.*way_out.first)();
-    const Str scene = game.scene_name();
+    // The main menu's "Options" is the last row but one.
+    game.press(keycode::up, 2);
+    game.press(keycode::enable);
+    for (const Str& row : way_out.first)
+      game.choose(row);
     if (way_out.second == Str_view("escape"))
       game.press(keycode::escape);
     else
       game.choose(way_out.second);
-    return scene + ", " + way_out.second;
+    return way_out.first.back() + ", " + way_out.second + " (to " + game.scene_name() + ")";
+  };
+  const auto back_to_main_menu = [&] {
+    while (game.scene_name() != "main menu")
+      game.press(keycode::escape);
+    kvt::message_mgr->clear();
   };
   const Str readable = read_text(path);
   const Str broken = R"({"game": {"hud": "hex"}, "graphic": 7})";
   write_text(path, broken);
   EXPECT_THROW(load_config(), kvt::Error);
   for (const auto& way_out_row : ways_out) {
-    kvt::message_mgr->clear();
     const Str way_out = leave(way_out_row);
-    EXPECT_EQ(game.scene_name(), "main menu") << way_out;
-    EXPECT_EQ(times_shown(), 1) << way_out;
-    EXPECT_EQ(read_text(path), broken) << way_out;
+    SCOPED_TRACE(way_out);
+    EXPECT_EQ(read_text(path), broken);
+    const Message* notice = the_notice();
+    ASSERT_TRUE(notice && notice->on_band);
+    const Notice_lines lines = notice_lines(notice->text);
+    EXPECT_EQ(lines.lead, U"Settings not saved: this file could not be read");
+    EXPECT_EQ(lines.path, U'"' + utf8_to_32(path) + U'"');
+    for (const Str& line : lines.lines)
+      EXPECT_LE(graphic::font->text_width(utf8_to_32(line)), graphic::canvas->width()) << line;
+
+    const Image shown = game.draw();
+    // Over a black screen the band shows the notice alone; over the scene it must show the same.
+    Image alone(shown.width(), shown.height());
+    kvt::message_mgr->draw(alone);
+    const auto first_lit = std::ranges::find_if(alone.pixels(), [](Pal8 pixel) { return pixel != pal8::black; });
+    const auto band_top = static_cast<int>(first_lit - alone.pixels().begin()) / alone.width();
+    ASSERT_GT(band_top, 0);
+    for (int y = band_top; y < shown.height(); ++y)
+      ASSERT_TRUE(std::ranges::equal(shown.row(y), alone.row(y))) << "line " << y;
+    kvt::message_mgr->clear();
+    const Image scene = game.draw();
+    for (std::size_t row = 0; row < game.menu().get_items().size(); ++row) {
+      utf32 text = game.menu().get_items()[row]->get_text();
+      if (row == game.menu().get_cur_item_id())
+        text += U" <";
+      const Image picture = text_picture(text, *graphic::font);
+      const std::vector<Veci> places = places_of(picture, scene);
+      EXPECT_FALSE(places.empty()) << utf32_to_8(text);
+      EXPECT_EQ(places_of(picture, shown), places) << utf32_to_8(text);
+    }
+    back_to_main_menu();
   }
 
   // Once a reload has read the file, saving is silent again.
   write_text(path, readable);
   load_config();
-  kvt::message_mgr->clear();
   leave(ways_out[0]);
-  EXPECT_EQ(times_shown(), 0);
+  EXPECT_TRUE(kvt::message_mgr->messages().empty());
+}
+
+TEST_F(Settings_scenes_test, the_notice_breaks_a_long_path_into_lines_that_fit) {
+  const Str deep = "a-folder-with-a-long-name/another-folder-with-a-long-name/and-a-third/";
+  const Str overlong(100, 'x');
+  const struct {
+    Str folders;
+    bool breaks_at_slashes;
+  } installs[] = {{deep, true}, {deep + overlong + "/", false}};
+  for (const auto& install : installs) {
+    SCOPED_TRACE(install.folders);
+    kvt::cur_dir = game.install().path() + install.folders + "bin/";
+    const Str path = kvt::cur_dir + kvt::config_file_name;
+    write_text(path, "[");
+    EXPECT_THROW(load_config(), kvt::Error);
+    kvt::message_mgr->clear();
+    game.open<Scene_graphic>();
+    game.press(keycode::escape);
+
+    const Message* notice = the_notice();
+    ASSERT_TRUE(notice);
+    const Notice_lines lines = notice_lines(notice->text);
+    EXPECT_EQ(lines.path, U'"' + utf8_to_32(path) + U'"');
+    ASSERT_GT(lines.lines.size(), 2u);
+    const int room = Message_mgr::band_text_width(*graphic::canvas);
+    for (std::size_t i = 1; i < lines.lines.size(); ++i) {
+      const utf32 line = utf8_to_32(lines.lines[i]);
+      EXPECT_LE(graphic::font->text_width(line), room) << lines.lines[i];
+      if (install.breaks_at_slashes && i + 1 < lines.lines.size()) {
+        EXPECT_TRUE(line.ends_with(U'/')) << lines.lines[i];
+      }
+    }
+  }
 }
 
 TEST_F(Settings_scenes_test, palette_reset_reopens_the_list_and_keeps_the_test_image) {

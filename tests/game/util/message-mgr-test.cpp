@@ -1,9 +1,12 @@
 #include "game/util/message-mgr.hpp"
 
+#include <algorithm>
+
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
 #include "support/engine.hpp"
 #include "support/expect.hpp"
+#include "support/pictures.hpp"
 
 TEST(MessageList, AMessageEndsInTheFirstStepThatBeginsWithoutLifetime) {
   Message_mgr list;
@@ -50,4 +53,33 @@ TEST(MessageList, DrawsOneCentredBlockInWhichDarkMessagesKeepTheirLines) {
     list.draw(drawn);
     EXPECT_TRUE(drawn == expected) << graphic::frame_count;
   }
+}
+
+TEST(MessageList, DrawsTheBandMessagesApartOnABlackBandAlongTheBottomEdge) {
+  test::init_engine();
+  load_fonts();
+  const Font_base& font = *graphic::font;
+  Message_mgr list;
+  list.print({.text = U"centre"});
+  list.print({.text = U"two\nlines", .on_band = true});
+  list.print({.text = U"never", .blink = 1, .on_band = true});
+  list.print({.text = U"live ", .generator = [] { return U"text"; }, .on_band = true});
+
+  // Nothing of a busy scene shows through the band, and its lines are as far apart as the font draws them.
+  const auto scene = [](int x, int y) { return (7 * x + 3 * y) % pal8::count; };
+  Image expected = image_by(300, 200, scene);
+  const int line = font.text_height(U"x");
+  font.draw(expected, {(300 - font.text_width(U"centre\n")) / 2, (200 - 2 * line) / 2}, U"centre", blend_diff);
+  const int pitch = font.height() + font.line_spacing();
+  const Veci margin = Message_mgr::band_margin;
+  const int top = 200 - 1 - (4 * pitch - font.line_spacing() + 2 * margin.y);
+  std::ranges::fill(expected.row(top), pal8::white);
+  for (int y = top + 1; y < 200; ++y)
+    std::ranges::fill(expected.row(y), pal8::black);
+  font.draw(expected, {margin.x, top + 1 + margin.y}, U"two\nlines");
+  font.draw(expected, {margin.x, top + 1 + margin.y + 3 * pitch}, U"live text");
+
+  Image drawn = image_by(300, 200, scene);
+  list.draw(drawn);
+  EXPECT_TRUE(same_pixels(drawn, expected));
 }

@@ -7,6 +7,8 @@ void report_key(kvt::keycode key, bool down) {
   Key_state& state = key_state(key);
   state.tapped = !down && is_just_pressed(key);
   state.pressed = down || state.tapped;
+  if (!down)
+    state.was_pressed = false;
 }
 
 bool is_any_key_down() {

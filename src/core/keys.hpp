@@ -35,7 +35,7 @@ inline constexpr std::size_t key_count = static_cast<std::size_t>(keycode::scree
 
 struct Key_state {
   bool pressed = false;     ///< down, as the host last reported
-  bool was_pressed = false; ///< down at the end of the previous update step
+  bool was_pressed = false; ///< down at the end of the previous update step, and not let go since
   bool tapped = false;      ///< let go before any step saw it down, so it stays down for the next one
 };
 
@@ -74,7 +74,8 @@ inline bool is_just_pressed(kvt::keycode key) {
 }
 
 /// Takes a change of a key from the host. A tap that begins and ends between two steps lasts for one step, or a
-/// player could not work the menus while frames are slow.
+/// player could not work the menus while frames are slow. A key let go and pressed again between two steps is
+/// pressed anew in the next, even if no step saw it up.
 void report_key(kvt::keycode key, bool down);
 
 /// Some key is held.

@@ -10,6 +10,13 @@ void enter(Game_driver& game, const Str& line) {
   game.press({"Return"});
 }
 
+std::size_t count_of(Str_view text, Str_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != Str::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
 TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   Game_driver game;
   game.configure();
@@ -64,11 +71,33 @@ TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
   ASSERT_EQ(game.wait_for_exit(), 0);
 
   const Str log = read_text(game.path("log.txt"));
-  const Str error = "за шаг выполнено больше 4000000 команд, все задачи удалены";
-  std::size_t errors = 0;
-  for (auto at = log.find(error); at != Str::npos; at = log.find(error, at + 1))
-    ++errors;
-  EXPECT_EQ(errors, floods.size());
+  EXPECT_EQ(count_of(log, "за шаг выполнено больше 4000000 команд, все задачи удалены"), floods.size());
+}
+
+TEST(Console, RunsTheLinesTypedWhileALongOneRunsOneByOne) {
+  Game_driver game;
+  game.configure();
+  game.start();
+  game.press({"grave"});
+  game.type("rep 2000000 rep 2 cls");
+  // Straight to the display, as the driver would wait for a frame, and none comes until the long line has run.
+  const X_display& display = game.display();
+  display.xdotool({"key", "Return"});
+  for (const char* line : {"print AAA1", "print BBB2"}) {
+    display.xdotool({"type", "--delay", "0", "--", line});
+    display.xdotool({"key", "Return"});
+  }
+  // Lines run in the order typed, so once this one has run, so have the two before it.
+  enter(game, "print CCC3");
+  game.wait_for_output("CCC3");
+  enter(game, "exit");
+  ASSERT_EQ(game.wait_for_exit(), 0);
+
+  const Str log = read_text(game.path("log.txt"));
+  EXPECT_EQ(count_of(log, ": AAA1 \n"), 1u) << log;
+  EXPECT_EQ(count_of(log, ": BBB2 \n"), 1u);
+  EXPECT_LT(log.find("AAA1"), log.find("BBB2"));
+  EXPECT_FALSE(has_text(log, "Error   |"));
 }
 
 } // namespace

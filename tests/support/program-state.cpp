@@ -109,6 +109,7 @@ void keep_paths_and_input(Saved_state& state) {
   state.keep(text_input_mode);
   state.keep(text_input);
   state.keep(text_input_pos);
+  state.keep(text_input_lines);
   state.keep(key_states);
   state.keep(any_key_pressed);
   state.keep(keys_info);

@@ -1,6 +1,7 @@
 #include "game/scene/scene-cmd.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/keys.hpp"
@@ -28,17 +29,16 @@ void set_line(const Str& line) {
   kvt::set_text_input(utf8_to_32_lossy(line));
 }
 
-/// The line as the commands take it. A key may type a value that is no character at all; it becomes U+FFFD.
-Str line_text() {
+/// A line as the commands take it. A key may type a value that is no character at all; it becomes U+FFFD.
+Str command_text(utf32 line) {
   constexpr char32_t last_code_point = 0x10FFFF;
-  utf32 line = kvt::text_input;
   std::ranges::replace_if(
       line, [](char32_t code) { return code > last_code_point; }, U'\uFFFD');
   return utf32_to_8(line);
 }
 
 Strs completions() {
-  return g_cmd.complete(line_text());
+  return g_cmd.complete(command_text(kvt::text_input));
 }
 
 utf32 prompt_text() {
@@ -65,6 +65,7 @@ utf32 hints_text() {
 Scene_cmd::Scene_cmd() : m_background(*graphic::canvas) {
   kvt::text_input_mode = true;
   kvt::text_input.clear();
+  kvt::text_input_lines.clear();
 }
 
 Scene_cmd::~Scene_cmd() {
@@ -72,8 +73,10 @@ Scene_cmd::~Scene_cmd() {
 }
 
 // A scene that a command has opened must not type into the hidden line, and may want a console of its own.
+// The lines typed ahead of that command were meant for this console as it was, not for when it comes back.
 void Scene_cmd::on_covered() {
   kvt::text_input_mode = false;
+  kvt::text_input_lines.clear();
 }
 
 void Scene_cmd::update(Delta_time) {
@@ -84,11 +87,9 @@ void Scene_cmd::update(Delta_time) {
     close_scene();
 
   m_editor.update_erasing();
-  if (is_just_pressed(keycode::enable)) {
-    const Str line = line_text();
-    kvt::text_input.clear();
-    g_cmd.exec(line);
-  }
+  // One line a step, so that each line typed ahead runs as if it had been typed alone.
+  if (const std::optional<utf32> line = kvt::take_entered_line())
+    g_cmd.exec(command_text(*line));
   // After the recall, so that left in the same step moves back from the end of the recalled line.
   if (is_just_pressed(keycode::up))
     set_line(g_cmd.last_line());

@@ -1,5 +1,7 @@
 #include "game/scene/scene-nickname.hpp"
 
+#include <optional>
+
 #include "core/game-settings.hpp"
 #include "core/keys.hpp"
 #include "core/locale.hpp"
@@ -31,6 +33,7 @@ utf32 page_text() {
 
 Scene_nickname::Scene_nickname() {
   kvt::set_text_input(kvt::nickname);
+  kvt::text_input_lines.clear();
   kvt::text_input_mode = true;
 }
 
@@ -38,13 +41,19 @@ Scene_nickname::~Scene_nickname() {
   kvt::text_input_mode = false;
 }
 
+// On a first start the language scene covers this one, and its Enter must not end the hidden line.
+void Scene_nickname::on_covered() {
+  kvt::text_input_mode = false;
+}
+
 void Scene_nickname::update(Delta_time) {
+  kvt::text_input_mode = true;
   m_editor.update();
 
-  const bool confirmed = is_just_pressed(kvt::keycode::enable);
-  if (confirmed)
-    kvt::nickname = kvt::text_input;
-  if (confirmed || is_just_pressed(kvt::keycode::escape)) {
+  const std::optional<utf32> name = kvt::take_entered_line();
+  if (name)
+    kvt::nickname = *name;
+  if (name || is_just_pressed(kvt::keycode::escape)) {
     kvt::text_input_mode = false;
     close_scene();
   }

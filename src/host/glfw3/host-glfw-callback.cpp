@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/keys.hpp"
 #include "core/text-input.hpp"
 #include "host/glfw3/host-glfw.hpp"
 #include "host/lazy-press.hpp"
@@ -64,6 +65,14 @@ void handle_shortcut(GLFWwindow* window, int key, int scancode, int mods) {
   }
 }
 
+/// Ends the line being typed at each Enter as it comes, even when several come before a step can take one.
+/// An Alt+Enter has let go of the enable key again, and ends none.
+void end_line_on_enable(int scancode) {
+  const Key_info* enable = find_key_info(kvt::keycode::enable);
+  if (kvt::text_input_mode && enable && enable->scancode == scancode && is_pressed(kvt::keycode::enable))
+    kvt::end_text_input_line();
+}
+
 void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
   kvt::any_key_pressed = true;
   track_muted_key(scancode, action);
@@ -84,8 +93,10 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
     return;
   }
   mapper->set_pressed(scancode, down);
-  if (action == GLFW_PRESS)
+  if (action == GLFW_PRESS) {
     handle_shortcut(window, key, scancode, mods);
+    end_line_on_enable(scancode);
+  }
 }
 
 /// X can hand over key symbols beyond Unicode, and no text may hold a surrogate.

@@ -74,6 +74,27 @@ TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
   EXPECT_EQ(take_answers(), "Янд语?! ");
 }
 
+TEST(ConsoleScene, RunsLinesEndedBeforeAStepOneAStepInTheOrderTyped) {
+  Headless_game game;
+  game.press(keycode::console);
+  // What the host makes of keys that came while a step held the game: each Enter ended a line, and the one key
+  // state shows a single press.
+  for (const std::u32string_view line : {U"print zz1", U"print zz2"}) {
+    game.type(line);
+    kvt::end_text_input_line();
+  }
+  game.type(U"zz3");
+  game.hold(keycode::enable);
+  game.step();
+  EXPECT_EQ(take_answers(), "zz1 ");
+  game.release(keycode::enable);
+  game.step();
+  EXPECT_EQ(take_answers(), "zz2 ");
+  game.step();
+  EXPECT_EQ(take_answers(), "");
+  EXPECT_EQ(kvt::text_input, U"zz3");
+}
+
 TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {
   Headless_game game;
   game.press(keycode::console);

@@ -83,6 +83,25 @@ TEST_F(Menu_test, two_held_keys_act_in_order_and_never_repeat) {
   EXPECT_EQ(menu.get_cur_item_id(), 1u);
 }
 
+TEST_F(Menu_test, a_held_key_let_go_and_tapped_before_the_next_step_moves_again) {
+  Text_menu menu(text_items(3, U"x"), {});
+  const auto run_step = [&menu] {
+    refresh_any_key_pressed();
+    menu.update(1.0 / 240);
+    end_key_step();
+  };
+  report_key(keycode::down, true);
+  run_step();
+  // All three come in one poll of the events, as when a frame is slow.
+  report_key(keycode::down, false);
+  report_key(keycode::down, true);
+  report_key(keycode::down, false);
+  run_step();
+  EXPECT_EQ(menu.get_cur_item_id(), 2u);
+  run_step();
+  EXPECT_EQ(menu.get_cur_item_id(), 2u) << "the tap lasts for one step";
+}
+
 TEST_F(Menu_test, cursor_wraps_and_callbacks_see_the_item_that_is_left) {
   Text_menu menu({std::make_shared<Menu_text_item>(U"A"), std::make_shared<Menu_text_item>(U"B")}, {});
   utf32 seen;

@@ -202,6 +202,28 @@ TEST_F(Settings, EmptySectionsAreWarnedOfInTheLogThatIsOpenWhereTheyAreRead) {
   EXPECT_EQ(warnings_in(m_install.path() + "build/after.txt"), 2) << "and \"game\" and \"input\" after it";
 }
 
+TEST_F(Settings, TheEffectChainIsReportedOnAfterTheSectionsReadBeforeIt) {
+  const Str chain = R"("graphic": {"draw_border": false, "epge": {"epge_count": 1, "EPGE_0": {"name": "no-such"}}})";
+  const Str empty_sync = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+  const Str unknown_effect = "не удалось загрузить EPGE эффект \"no-such\"";
+  const std::pair<const char*, Str> cases[]{
+      {"applied", "{\"first_start\": false, " + chain + "}"},
+      {"refused by a later member", "{\"first_start\": false, " + chain + R"(, "game": {"hud": 1}})"},
+  };
+  for (const auto& [what, text] : cases) {
+    // The error line goes to the standard error stream, so only the file shows the order of the two.
+    const Str path = m_install.path() + "build/" + what + ".txt";
+    ASSERT_TRUE(kvt::reopen_log_file(path));
+    write_text(m_path, text);
+    error_of(&load_config);
+    const Str log = read_text(path);
+    const std::size_t warning_at = log.find(empty_sync);
+    EXPECT_NE(warning_at, Str::npos) << what;
+    EXPECT_LT(warning_at, log.find(unknown_effect)) << what << ":\n" << log;
+    EXPECT_EQ(log.find(unknown_effect), log.rfind(unknown_effect)) << what << ":\n" << log;
+  }
+}
+
 TEST_F(Settings, AHookThatFailsIsLoggedAndTheOtherSettingsAreStillApplied) {
   json file = json::parse(customised);
   file["log"]["streams"].update({{"terminal", true}, {"error", true}});

@@ -362,6 +362,27 @@ TEST_F(Settings, TheSettingsAreSavedWhenTheNicknameCannotBe) {
   EXPECT_EQ(json::parse(read_text(m_path))["game"]["hud"], "roman");
 }
 
+TEST_F(Settings, BothFilesSayWhatStandsInTheWayOfTheirSave) {
+  load_text(customised);
+  write_text(m_nickname_path, "old!");
+  kvt::nickname = U"b";
+  const Str other = m_install.path() + "other";
+  write_text(other, "other");
+  const auto temporary = [](const Str& file) {
+    return fmt::format("{}.{}.tmp", std::filesystem::canonical(file).string(), getpid());
+  };
+  for (const Str& file : {m_path, m_nickname_path})
+    std::filesystem::create_symlink(other, temporary(file));
+
+  EXPECT_EQ(error_of(&save_config), "error while opening file \"" + m_nickname_path + "\": \"" +
+                                        temporary(m_nickname_path) + "\" is in the way\n" +
+                                        "error while saving JSON-file \"" + m_path + "\": \"" + temporary(m_path) +
+                                        "\" is in the way");
+  EXPECT_EQ(read_text(m_path), customised);
+  EXPECT_EQ(read_text(m_nickname_path), "old!");
+  EXPECT_EQ(read_text(other), "other");
+}
+
 TEST_F(Settings, ASaveRemovesWhatAKilledSaveLeft) {
   load_config();
   const pid_t ended = fork();

@@ -521,6 +521,10 @@ Str canvas_size_place() {
   return fmt::format(R"(file "{}", member "graphic"."canvas_size")", reading_path);
 }
 
+void keep_config_file() {
+  progress = Progress::refused;
+}
+
 Str unsaved_settings_warning() {
   if (progress != Progress::reload_refused)
     return {};

@@ -140,6 +140,23 @@ TEST_F(Settings, AWrongMemberStopsTheReadBeforeAnythingIsApplied) {
   }
 }
 
+TEST_F(Settings, ALanguageThatCannotBeTakenIsOnlyLoggedAndTheRestIsApplied) {
+  for (const char* locale : {"5", R"(["locales/EN.json"])"}) {
+    graphic::draw_border = true;
+    Str log;
+    EXPECT_EQ(error_of([&] {
+                log = log_of([&] {
+                  load_text(
+                      fmt::format(R"({{"graphic": {{"draw_border": false}}, "game": {{"locale": {}}}}})", locale));
+                });
+              }),
+              "no error")
+        << locale;
+    EXPECT_TRUE(has_text(log, "не удалось загрузить файл локализации \"" + kvt::default_locale_path + "\"")) << locale;
+    EXPECT_FALSE(graphic::draw_border) << locale;
+  }
+}
+
 TEST_F(Settings, AnEmptySectionIsWarnedOfOnceAndBeforeTheErrorThatItCauses) {
   const auto warnings = [&](const char* text) {
     write_text(m_path, text);

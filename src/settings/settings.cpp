@@ -36,12 +36,12 @@ Progress progress = Progress::early;
 /// The file's canvas size. The canvas is made once, so a later value only counts from the next start.
 std::optional<std::array<int, 2>> stored_canvas_size;
 
-/// What reading one member does to the running game, or a warning about the file, to be done once the whole file
-/// has been checked.
+/// What reading one member does to the running game, or what the log says about the file, to be done once the whole
+/// file has been checked.
 struct Step {
   Str place; ///< the member, as in `Section::place`
   std::function<void()> action;
-  bool is_warning = false;
+  bool is_report = false; ///< given even when the file is refused
 };
 
 /// A document is read once, and the reading changes nothing: every member is checked and stages its steps, in the
@@ -273,16 +273,26 @@ void load_config_sync(const Section& section) {
   pacing_keys(Reader{section});
 }
 
-/// Builds the chain aside from the running one, which it puts in place only when applied.
+/// Builds the chain aside from the running one, which it puts in place only when applied. What the building logs,
+/// such as an effect that does not exist, is a report on the file, given at its place among the steps: after the
+/// warnings of the sections read before it, and before its error when the file is refused.
 void load_config_epge(const Section& section) {
   std::vector<Shared<epge::Base>> chain;
-  {
+  kvt::Log_hold hold;
+  const auto report = [&] {
+    section.steps.push_back({section.place, [lines = hold.take()] { kvt::write_log_lines(lines); }, true});
+  };
+  try {
     auto running = std::exchange(graphic::epges, {});
     const Scope_exit put_back([&] { chain = std::exchange(graphic::epges, std::move(running)); });
     load_epges(section.node, [&section](const Str& member, const std::function<void()>& read) {
       at_member(member.empty() ? section.place : section.place + "." + member, read);
     });
+  } catch (...) {
+    report();
+    throw;
   }
+  report();
   section.steps.push_back({section.place, [chain] { graphic::epges = chain; }});
 }
 
@@ -395,7 +405,7 @@ Steps check_config(const json& config) {
     load_config_input(root.member("input"));
   } catch (...) {
     for (const Step& step : steps)
-      if (step.is_warning)
+      if (step.is_report)
         step.action();
     throw;
   }
@@ -513,6 +523,10 @@ Str canvas_size_place() {
 
 Str unsaved_settings_file() {
   return progress == Progress::reload_refused ? kvt::cur_dir + kvt::config_file_name : Str{};
+}
+
+void keep_config_file() {
+  progress = Progress::refused;
 }
 
 Str unsaved_settings_warning() {

@@ -27,6 +27,11 @@ void save_config();
 
 /// While `save_config` keeps config.json as it is because a reload could not read it, that file; otherwise empty.
 Str unsaved_settings_file();
+
+/// Keeps `save_config` from writing config.json, or the nickname, until another read gets through: the file has
+/// stopped the start although it could be read, as with a canvas size that cannot be made.
+void keep_config_file();
+
 /// While `save_config` keeps config.json as it is because a reload could not read it, the warning that it logs
 /// instead; otherwise empty.
 Str unsaved_settings_warning();

@@ -10,18 +10,14 @@
 
 namespace {
 
-void replace_text_file(const Str& path, Str_view text) {
-  replace_file(path, text.data(), text.size());
+void replace_text_file(const Str& path, Str_view text, Str_view failure) {
+  replace_file(path, text.data(), text.size(), failure);
 }
 
 void create_empty_json_file(const Str& path) {
   log_warning("JSON-file \"{}\" not loaded", path);
   log_info("creating empty JSON-file...");
-  try {
-    replace_text_file(path, "{}\n");
-  } catch (const kvt::Error&) {
-    kvt::fail("error while creating empty JSON-file \"{}\"", path);
-  }
+  replace_text_file(path, "{}\n", fmt::format("error while creating empty JSON-file \"{}\"", path));
 }
 
 /// Parsing needs no stack for a level, but copying, writing and walking a document do.
@@ -92,9 +88,5 @@ void save(const json& document, const Str& path) {
   constexpr int indent = 2;
   const Str text = document.dump(indent, ' ', false, json::error_handler_t::replace);
   log_debug("saving to JSON-file \"{}\"...", path);
-  try {
-    replace_text_file(path, text);
-  } catch (const kvt::Error&) {
-    kvt::fail("error while saving JSON-file \"{}\"", path);
-  }
+  replace_text_file(path, text, fmt::format("error while saving JSON-file \"{}\"", path));
 }

@@ -61,5 +61,6 @@ void json_flatten_locale(Locale_texts& out, const Str& key, const json& node);
 /// Reads a JSON file, creating it as "{}" when there is none. `target` stays as it was on any error.
 void load(json& target, const Str& path);
 
-/// Writes a JSON file. A failure throws and leaves the file that was there whole.
+/// Writes a JSON file. A failure throws `error while saving JSON-file "<path>"`, followed by its cause where one is
+/// known, and leaves the file that was there whole.
 void save(const json& document, const Str& path);

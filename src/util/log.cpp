@@ -61,11 +61,33 @@ private:
 // First in and last out, so that the constructors and destructors of all other objects may log.
 [[gnu::init_priority(101)]] Log logger;
 
+/// The innermost hold of this thread, if any.
+thread_local kvt::Log_hold* current_hold = nullptr;
+
 } // namespace
 
 void kvt::write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args) {
-  logger.write(level, fmt::format("{}{}:{}: {}\n", level_prefixes[static_cast<std::size_t>(level)], place.file,
-                                  place.line, fmt::vformat(format, args)));
+  Str line = fmt::format("{}{}:{}: {}\n", level_prefixes[static_cast<std::size_t>(level)], place.file, place.line,
+                         fmt::vformat(format, args));
+  if (current_hold)
+    current_hold->m_lines.push_back({level, std::move(line)});
+  else
+    logger.write(level, line);
+}
+
+kvt::Log_hold::Log_hold() : m_outer(std::exchange(current_hold, this)) {}
+
+kvt::Log_hold::~Log_hold() {
+  current_hold = m_outer;
+  write_log_lines(m_lines);
+}
+
+void kvt::write_log_lines(const std::vector<Held_log_line>& lines) {
+  for (const Held_log_line& line : lines)
+    if (current_hold)
+      current_hold->m_lines.push_back(line);
+    else
+      logger.write(line.level, line.text);
 }
 
 void kvt::close_log_file() {

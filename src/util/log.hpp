@@ -3,6 +3,8 @@
 // It works from any thread, from before `main` until after every other object has ended.
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include "util/source-place.hpp"
 #include "util/types.hpp"
@@ -31,6 +33,36 @@ bool reopen_log_file(const Str& path);
 void close_log_file();
 
 void write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args);
+
+/// A whole line, its level prefix and place included, as `Log_hold` kept it back.
+struct Held_log_line {
+  Log_level level;
+  Str text;
+};
+
+/// Keeps back the lines that this thread logs while it lives, so that they can be written later among the lines that
+/// they belong with; those of other threads pass. A line is held only when its level is written at the time it is
+/// logged. The lines that are not taken are written when the hold ends.
+class Log_hold {
+public:
+  Log_hold();
+  ~Log_hold();
+  Log_hold(const Log_hold&) = delete;
+  Log_hold& operator=(const Log_hold&) = delete;
+
+  /// The lines kept back so far, in order, which the hold then no longer has.
+  std::vector<Held_log_line> take() { return std::exchange(m_lines, {}); }
+
+private:
+  friend void write_log_line(Log_level, Source_place, fmt::string_view, fmt::format_args);
+  friend void write_log_lines(const std::vector<Held_log_line>& lines);
+
+  std::vector<Held_log_line> m_lines;
+  Log_hold* m_outer;
+};
+
+/// Writes lines that a `Log_hold` kept back, as they were when logged.
+void write_log_lines(const std::vector<Held_log_line>& lines);
 
 } // namespace kvt
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "core/hooks.hpp"
+#include "support/expect.hpp"
+#include "util/error.hpp"
+
 using namespace graphic;
 
 TEST(Frame_rate, VsyncAndTheLimitKeepEachOtherInStep) {
@@ -38,4 +44,16 @@ TEST(Frame_rate, ALimitThatWouldHangTheLoopIsTwiceTheReportedRateAndAtLeast90) {
     EXPECT_EQ(target_fps, test.expected) << test.reported_rate;
     EXPECT_EQ(frame_time, 1.0 / test.expected) << test.reported_rate;
   }
+}
+
+TEST(Frame_rate, OnlyTheHostsOwnRefusalOfVsyncIsLoggedAndPassedOver) {
+  monitor_rate = 60;
+  set_target_fps(60);
+  kvt::set_vsync = [](bool) { throw kvt::Error("the window system refused"); };
+  EXPECT_TRUE(has_text(log_of([] { set_vsync(true); }), "vsync не переключён: the window system refused"));
+  EXPECT_TRUE(vsync) << "the setting stays as asked";
+
+  // What a window callback put aside, which the hook raises with its own errors.
+  kvt::set_vsync = [](bool) { throw std::bad_alloc(); };
+  EXPECT_THROW(set_vsync(false), std::bad_alloc);
 }

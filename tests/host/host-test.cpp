@@ -93,8 +93,10 @@ TEST(Host, ACanvasThatCannotBeMadeIsNamedWithItsCauseAndWhereItsSizeWasSet) {
       {"[1280, 576]", "canvas bad size: 737280: the size 1280 × 576 holds more than 737279 pixels" + place},
   };
   for (const auto& [size, error] : cases) {
-    write_text(path, fmt::format(R"({{"first_start": false, "graphic": {{"canvas_size": {}}}}})", size));
+    const Str text = fmt::format(R"({{"first_start": false, "graphic": {{"canvas_size": {}}}}})", size);
+    write_text(path, text);
     EXPECT_EQ(error_of([&] { Bare_protownd host(1, argv); }), error) << size;
+    EXPECT_EQ(read_text(path), text) << "the file that stopped the start is the player's to mend";
     graphic::canvas.reset();
   }
 

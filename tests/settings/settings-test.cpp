@@ -140,6 +140,23 @@ TEST_F(Settings, AWrongMemberStopsTheReadBeforeAnythingIsApplied) {
   }
 }
 
+TEST_F(Settings, ALanguageThatCannotBeTakenIsOnlyLoggedAndTheRestIsApplied) {
+  for (const char* locale : {"5", R"(["locales/EN.json"])"}) {
+    graphic::draw_border = true;
+    Str log;
+    EXPECT_EQ(error_of([&] {
+                log = log_of([&] {
+                  load_text(
+                      fmt::format(R"({{"graphic": {{"draw_border": false}}, "game": {{"locale": {}}}}})", locale));
+                });
+              }),
+              "no error")
+        << locale;
+    EXPECT_TRUE(has_text(log, "не удалось загрузить файл локализации \"" + kvt::default_locale_path + "\"")) << locale;
+    EXPECT_FALSE(graphic::draw_border) << locale;
+  }
+}
+
 TEST_F(Settings, AnEmptySectionIsWarnedOfOnceAndBeforeTheErrorThatItCauses) {
   const auto warnings = [&](const char* text) {
     write_text(m_path, text);
@@ -200,6 +217,28 @@ TEST_F(Settings, EmptySectionsAreWarnedOfInTheLogThatIsOpenWhereTheyAreRead) {
   load_text(R"({"first_start": false, "log": {"file_name": "./../after.txt"}})");
   EXPECT_EQ(warnings_in(before), 2) << "\"graphic\" and \"sync\" are read before the log is reopened";
   EXPECT_EQ(warnings_in(m_install.path() + "build/after.txt"), 2) << "and \"game\" and \"input\" after it";
+}
+
+TEST_F(Settings, TheEffectChainIsReportedOnAfterTheSectionsReadBeforeIt) {
+  const Str chain = R"("graphic": {"draw_border": false, "epge": {"epge_count": 1, "EPGE_0": {"name": "no-such"}}})";
+  const Str empty_sync = "не удалось загрузить конфиг. Будут загружены значения по умолчанию";
+  const Str unknown_effect = "не удалось загрузить EPGE эффект \"no-such\"";
+  const std::pair<const char*, Str> cases[]{
+      {"applied", "{\"first_start\": false, " + chain + "}"},
+      {"refused by a later member", "{\"first_start\": false, " + chain + R"(, "game": {"hud": 1}})"},
+  };
+  for (const auto& [what, text] : cases) {
+    // The error line goes to the standard error stream, so only the file shows the order of the two.
+    const Str path = m_install.path() + "build/" + what + ".txt";
+    ASSERT_TRUE(kvt::reopen_log_file(path));
+    write_text(m_path, text);
+    error_of(&load_config);
+    const Str log = read_text(path);
+    const std::size_t warning_at = log.find(empty_sync);
+    EXPECT_NE(warning_at, Str::npos) << what;
+    EXPECT_LT(warning_at, log.find(unknown_effect)) << what << ":\n" << log;
+    EXPECT_EQ(log.find(unknown_effect), log.rfind(unknown_effect)) << what << ":\n" << log;
+  }
 }
 
 TEST_F(Settings, AHookThatFailsIsLoggedAndTheOtherSettingsAreStillApplied) {
@@ -338,6 +377,27 @@ TEST_F(Settings, TheSettingsAreSavedWhenTheNicknameCannotBe) {
   hud_name = "roman";
   EXPECT_EQ(error_of(&save_config), "error while opening file \"" + m_nickname_path + "\"");
   EXPECT_EQ(json::parse(read_text(m_path))["game"]["hud"], "roman");
+}
+
+TEST_F(Settings, BothFilesSayWhatStandsInTheWayOfTheirSave) {
+  load_text(customised);
+  write_text(m_nickname_path, "old!");
+  kvt::nickname = U"b";
+  const Str other = m_install.path() + "other";
+  write_text(other, "other");
+  const auto temporary = [](const Str& file) {
+    return fmt::format("{}.{}.tmp", std::filesystem::canonical(file).string(), getpid());
+  };
+  for (const Str& file : {m_path, m_nickname_path})
+    std::filesystem::create_symlink(other, temporary(file));
+
+  EXPECT_EQ(error_of(&save_config), "error while opening file \"" + m_nickname_path + "\": \"" +
+                                        temporary(m_nickname_path) + "\" is in the way\n" +
+                                        "error while saving JSON-file \"" + m_path + "\": \"" + temporary(m_path) +
+                                        "\" is in the way");
+  EXPECT_EQ(read_text(m_path), customised);
+  EXPECT_EQ(read_text(m_nickname_path), "old!");
+  EXPECT_EQ(read_text(other), "other");
 }
 
 TEST_F(Settings, ASaveRemovesWhatAKilledSaveLeft) {

@@ -1,11 +1,14 @@
 // What keeps the file functions from waiting on, or writing through, something that someone else put under a name.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -96,7 +99,20 @@ pid_t ended_process() {
   return child;
 }
 
+std::atomic<bool> refuse_streams = false;
+
 } // namespace
+
+/// Stands in front of the C library's, which fails only when memory runs out.
+extern "C" std::FILE* fdopen(int descriptor, const char* mode) noexcept {
+  using Open_stream = std::FILE* (*)(int, const char*);
+  static const auto open_stream = reinterpret_cast<Open_stream>(dlsym(RTLD_NEXT, "fdopen"));
+  if (refuse_streams) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return open_stream(descriptor, mode);
+}
 
 TEST(FileGuards, AFileSwappedInAfterTheLookByNameIsRefusedWithoutWaiting) {
   const Temp_dir dir;
@@ -204,4 +220,17 @@ TEST(FileGuards, TheCleanUpRemovesOnlyFilesThatASaveLeft) {
     const fs::file_type left = is_regular(plant.kind) ? fs::file_type::not_found : plant.left;
     EXPECT_EQ(fs::symlink_status(place.temporary(ended)).type(), left) << plant.what;
   }
+}
+
+TEST(FileGuards, ASaveThatGetsNoStreamOnTheFileItMadeRemovesItAndSaysSo) {
+  Save_place place;
+  refuse_streams = true;
+  const Str error = error_of([&] {
+    const Scope_exit allow([] { refuse_streams = false; });
+    replace_file(place.target, "new", 3);
+  });
+  EXPECT_EQ(error, "error while opening file \"" + place.target + "\": no stream could be opened on \"" +
+                       place.temporary() + "\": " + std::generic_category().message(ENOMEM));
+  EXPECT_FALSE(path_exists(place.temporary()));
+  EXPECT_EQ(read_text(place.target), "old");
 }

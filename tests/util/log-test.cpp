@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "support/expect.hpp"
 #include "support/paths.hpp"
 
@@ -51,4 +53,23 @@ TEST(Log, TheFileIsAppendedToWithoutTheTerminal) {
   const Str text = read_text(dir.path() + "log.txt");
   EXPECT_TRUE(text.starts_with("earlier\n\n::::::::: start logging at "));
   EXPECT_TRUE(text.ends_with(": still here\n"));
+}
+
+TEST(Log, AHoldKeepsBackOnlyItsThreadsLinesAndWritesThoseNotTakenAtItsEnd) {
+  std::vector<kvt::Held_log_line> taken;
+  const Str log = log_of([&] {
+    kvt::Log_hold hold;
+    log_error("held");
+    std::thread([] { log_info("from another thread"); }).join();
+    taken = hold.take();
+    log_warning("left");
+  });
+  EXPECT_TRUE(log.starts_with("Info    | tests/util/log-test.cpp:")) << log;
+  EXPECT_TRUE(has_text(log, ": from another thread\nWarning | tests/util/log-test.cpp:")) << log;
+  EXPECT_TRUE(log.ends_with(": left\n")) << log;
+  EXPECT_FALSE(has_text(log, "held")) << log;
+  ASSERT_EQ(taken.size(), 1U);
+  EXPECT_EQ(taken[0].level, Log_level::error);
+  EXPECT_TRUE(has_text(taken[0].text, "Error   | tests/util/log-test.cpp:")) << taken[0].text;
+  EXPECT_EQ(log_of([&] { kvt::write_log_lines(taken); }), taken[0].text);
 }

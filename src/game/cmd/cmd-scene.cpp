@@ -6,19 +6,20 @@
 #include "game/cmd/words.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "util/error.hpp"
-#include "util/log.hpp"
 
 namespace {
 
-/// Null for an unknown name, and for a scene that cannot be built.
-Shared<Scene> try_make_scene(const Str& name) {
+/// The scene of that name, made now. An error names the scene, and for one that cannot be built, why not.
+Shared<Scene> make_scene(const Str& name) {
   const auto table = scene_table();
   const auto row = std::ranges::find(table, name, &Scene_entry::name);
+  kvt::require(row != table.end(), "error while going to scene \"{}\"", name);
   try {
-    return row == table.end() ? nullptr : row->make();
+    return row->make();
+  } catch (const kvt::Error& error) {
+    kvt::fail("error while going to scene \"{}\": {}", name, error.message());
   } catch (const std::exception& error) {
-    log_debug("scene \"{}\": {}", name, error.what());
-    return nullptr;
+    kvt::fail("error while going to scene \"{}\": {}", name, error.what());
   }
 }
 
@@ -26,9 +27,7 @@ void cmd_scene(Cmd&, const Strs& words) {
   kvt::require(words.size() > 1, "need args for scene_select");
   Str name = join_words(words, 1);
   name.pop_back();
-  Shared<Scene> scene = try_make_scene(name);
-  kvt::require(scene, "error while going to scene \"{}\"", name);
-  kvt::scene_mgr.add(std::move(scene));
+  kvt::scene_mgr.add(make_scene(name));
 }
 
 Strs complete_scene(const Strs& words) {

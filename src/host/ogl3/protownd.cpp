@@ -4,9 +4,16 @@
 #include "core/timing.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "settings/settings.hpp"
+#include "util/error.hpp"
 
 Protownd::Protownd(int argc, char** argv) : Host(argc, argv) {
-  init_canvas(canvas_size_place());
+  try {
+    init_canvas(canvas_size_place());
+  } catch (const kvt::Error&) {
+    // Only the file's size can be refused, and the player is to mend it there.
+    keep_config_file();
+    throw;
+  }
   m_canvas_size = {graphic::canvas->width(), graphic::canvas->height()};
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "util/error.hpp"
 #include "util/scope-exit.hpp"
@@ -32,6 +33,15 @@ void remove_if_regular(const Str& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
     unlink(path.c_str());
+}
+
+/// Removes the file that `descriptor` was opened on under `name`, unless someone has given the name to another since.
+void remove_made_file(int descriptor, const Str& name) {
+  struct stat made {};
+  struct stat named {};
+  if (fstat(descriptor, &made) == 0 && lstat(name.c_str(), &named) == 0 && made.st_dev == named.st_dev &&
+      made.st_ino == named.st_ino)
+    unlink(name.c_str());
 }
 
 /// The temporary files "<name>.<pid>.tmp" beside `target` whose process has ended: a kill between the writing
@@ -128,14 +138,22 @@ void File_writer::open(const Str& name) {
   take(open_file(name, "wb"), name);
 }
 
-void File_writer::create(const Str& name) {
+void File_writer::create(const Str& name, Str_view failure) {
   kvt::require(!name.empty(), "file name is empty");
   const int descriptor =
       ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, everyone_may_read_and_write);
-  File_handle file(descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr);
-  if (!file && descriptor >= 0)
+  if (descriptor < 0) {
+    const bool is_taken = errno == EEXIST;
+    kvt::require(!is_taken, "{}: \"{}\" is in the way", failure, name);
+    kvt::fail("{}", failure);
+  }
+  File_handle file(fdopen(descriptor, "wb"));
+  if (!file) {
+    const std::error_code cause(errno, std::generic_category());
+    remove_made_file(descriptor, name);
     close(descriptor);
-  kvt::require(file, "error while opening file \"{}\"", name);
+    kvt::fail("{}: no stream could be opened on \"{}\": {}", failure, name, cause.message());
+  }
   take(std::move(file), name);
 }
 
@@ -198,28 +216,25 @@ Bytes mem_from_file(const Str& name) {
   return read_stream(reader);
 }
 
-void replace_file(const Str& name, const void* data, std::uint64_t count) {
+void replace_file(const Str& name, const void* data, std::uint64_t count, Str_view failure) {
   kvt::require(!name.empty(), "file name is empty");
+  // The errors name the file that the caller knows, and the temporary one only where it is the cause.
+  const Str opening_failure = failure.empty() ? fmt::format("error while opening file \"{}\"", name) : Str(failure);
+  const Str writing_failure = failure.empty() ? fmt::format("bad file for writing data \"{}\"", name) : Str(failure);
   // A link stays a link: the file behind it is the one to replace.
   std::error_code error;
   const fs::path resolved = fs::canonical(name, error);
   const Str target = error ? name : resolved.string();
   // A rename would go through even where the player has made the file read-only.
-  kvt::require(error || access(target.c_str(), W_OK) == 0, "error while opening file \"{}\"", name);
+  kvt::require(error || access(target.c_str(), W_OK) == 0, "{}", opening_failure);
 
   remove_stale_temporaries(target);
   // Named after the process, as two copies of the game may save at once. A regular file of this name is what a killed
   // process that had this pid left.
   const Str temporary = fmt::format("{}.{}.tmp", target, getpid());
   remove_if_regular(temporary);
-  // The errors name the file that the caller knows, and the temporary one only where it is the cause.
   File_writer writer;
-  try {
-    writer.create(temporary);
-  } catch (const kvt::Error&) {
-    kvt::require(!path_exists(temporary), "error while opening file \"{}\": \"{}\" is in the way", name, temporary);
-    kvt::fail("error while opening file \"{}\"", name);
-  }
+  writer.create(temporary, opening_failure);
   bool renamed = false;
   const Scope_exit drop_leftover([&] {
     if (!renamed)
@@ -229,10 +244,10 @@ void replace_file(const Str& name, const void* data, std::uint64_t count) {
     writer.write(data, count);
     writer.commit();
   } catch (const kvt::Error&) {
-    kvt::fail("bad file for writing data \"{}\"", name);
+    kvt::fail("{}", writing_failure);
   }
   renamed = std::rename(temporary.c_str(), target.c_str()) == 0;
-  kvt::require(renamed, "error while opening file \"{}\"", name);
+  kvt::require(renamed, "{}", opening_failure);
 }
 
 bool is_same_file(const Str& first, const Str& second) {

@@ -20,8 +20,10 @@ public:
   void open(const Str& name);
 
   /// Makes a new file under a name that nothing bears yet. A name that is taken, even by a link or a FIFO, is an
-  /// error, so nothing is written through a link and the opening never waits.
-  void create(const Str& name);
+  /// error, so nothing is written through a link and the opening never waits. The error says `failure`, and then the
+  /// cause where one is known: the name that is taken, or the stream that could not be had on the file just made,
+  /// which is then removed.
+  void create(const Str& name, Str_view failure);
 
   void write(const void* data, std::uint64_t count);
 
@@ -96,7 +98,11 @@ Bytes mem_from_file(const Str& name);
 /// makes only regular files there, anything else under such a name is left alone. The new content is written into a
 /// file made afresh, never through a link, and the save never waits: when something other than a regular file bears
 /// this process's temporary name, the save is refused and the file stays as it was.
-void replace_file(const Str& name, const void* data, std::uint64_t count);
+///
+/// The errors say what failed in the words of `failure`, such as `error while saving JSON-file "<name>"`, or by
+/// default `error while opening file "<name>"` and `bad file for writing data "<name>"`. The cause follows where one
+/// is known, as `…: "<temporary>" is in the way`.
+void replace_file(const Str& name, const void* data, std::uint64_t count, Str_view failure = {});
 
 /// Whether the two paths name one file, through links too, even when it does not exist yet.
 bool is_same_file(const Str& first, const Str& second);

@@ -1,7 +1,10 @@
 // The console scene, its key and the commands that change the scenes.
 #include "game/scene/scene-cmd.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "core/graphic-settings.hpp"
 #include "core/text-input.hpp"
@@ -10,6 +13,7 @@
 #include "game/cmd/scene-table.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "support/game/running-game.hpp"
+#include "support/vandal.hpp"
 
 namespace {
 
@@ -156,6 +160,31 @@ TEST(SceneTable, AGameOpenedByTheConsoleLeadsBackToTheMainMenu) {
   game.press(keycode::up, 2);
   game.press(keycode::enable);
   EXPECT_EQ(game.scene_name(), "main menu");
+}
+
+TEST(SceneTable, ASceneThatCannotBeBuiltIsNamedWithTheCause) {
+  const std::pair<json, Str> cases[]{
+      {{{"type", "no such type"}},
+       "entity \"broken\": тип загрузчика объекта \"no such type\" не зарегистрирован\nunordered_map::at"},
+      {{{"type", 5}}, "[json.exception.type_error.302] type must be string, but is number"},
+  };
+  for (const auto& [entry, cause] : cases) {
+    Headless_game game(
+        [&entry](const Str& folder) {
+          write_text(folder + "build/configs/config.json", Headless_game::returning_player);
+          const Str archive = folder + "build/resources.zip";
+          std::filesystem::copy_file(build_dir() + "resources.zip", archive);
+          const Str name = "scripts/gameplay/entities.json";
+          json entities = json::parse(read_from_zip(archive, name));
+          entities["broken"] = entry;
+          const Str text = entities.dump();
+          replace_in_zip(archive, name, &text);
+        },
+        1);
+    EXPECT_EQ(ask("scene game"), "! error while going to scene \"game\": " + cause) << entry;
+    game.step();
+    EXPECT_EQ(game.scene_name(), "main menu") << entry;
+  }
 }
 
 } // namespace

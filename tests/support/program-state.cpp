@@ -25,6 +25,7 @@
 #include "core/timing.hpp"
 #include "core/validation.hpp"
 #include "engine/graphic/animation/anim-mgr.hpp"
+#include "engine/graphic/animation/sprite-ctx.hpp"
 #include "engine/graphic/epge/epge-chain.hpp"
 #include "engine/graphic/epge/epge-registry.hpp"
 #include "engine/graphic/font/fonts.hpp"
@@ -176,7 +177,7 @@ void keep_process(Saved_state& state) {
 void keep_objects(Saved_state& state) {
   KVT_KEEP(state, kvt::config);
   state.keep_by("config_reads()", &config_reads, &restore_config_reads);
-  KVT_KEEP(state, sprite_store, store_locale, graphic::epges, get_epge_makers());
+  KVT_KEEP(state, sprite_store, generated_name_uses, store_locale, graphic::epges, get_epge_makers());
   state.keep_holder(kvt::archive, "kvt::archive");
   KVT_KEEP(state, kvt::archive_opening_error);
   state.keep_holder(graphic::canvas, "graphic::canvas");

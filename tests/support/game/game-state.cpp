@@ -1,5 +1,7 @@
 #include "support/game/game-state.hpp"
 
+#include "game/bgp/legacy/layers.hpp"
+#include "game/bgp/legacy/nano-columns.hpp"
 #include "game/cmd/cmd.hpp"
 #include "game/cmd/stats-task.hpp"
 #include "game/cmd/world-access.hpp"
@@ -7,10 +9,12 @@
 #include "game/entity/collider/contact-search.hpp"
 #include "game/entity/entity-debug.hpp"
 #include "game/entity/entity-mgr.hpp"
+#include "game/entity/entity.hpp"
 #include "game/hud/hud.hpp"
 #include "game/level/level-mgr.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/util/effect-mgr.hpp"
+#include "game/util/fast-forward.hpp"
 #include "game/util/message-mgr.hpp"
 #include "game/util/replay.hpp"
 #include "support/game/headless-game.hpp"
@@ -21,10 +25,13 @@ void save_game_state(Saved_state& state) {
   KVT_KEEP(state, Headless_game::sound_drivers, g_cmd.m_log_screen, g_cmd.m_log_console);
   state.keep_by(
       "g_cmd.commands()", [] { return g_cmd.commands().size(); }, [](std::size_t count) { g_cmd.keep_first(count); });
-  KVT_KEEP(state, g_last_spawn_uid);
+  state.keep_by(
+      "g_cmd.last_line()", [] { return g_cmd.last_line(); }, [](const Str& line) { g_cmd.set_last_line(line); });
+  KVT_KEEP(state, g_last_spawn_uid, g_restart_level, Entity::last_uid);
   // The kinds that completion found may be those of another test's install.
   state.then(&forget_entity_kinds);
-  KVT_KEEP(state, g_stats_task, Contact_search::min_parallel_pairs);
+  KVT_KEEP(state, g_stats_task, Contact_search::min_parallel_pairs, fast_forward_record);
+  KVT_KEEP(state, bgp::missing_pictures, nano_columns_picture, nano_columns_frame);
   state.keep_holder(kvt::message_mgr, "kvt::message_mgr");
   state.keep_holder(kvt::hud, "kvt::hud");
   state.keep_holder(kvt::replay, "kvt::replay");

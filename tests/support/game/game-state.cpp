@@ -1,5 +1,7 @@
 #include "support/game/game-state.hpp"
 
+#include <optional>
+
 #include "game/bgp/legacy/layers.hpp"
 #include "game/bgp/legacy/nano-columns.hpp"
 #include "game/cmd/cmd.hpp"
@@ -31,7 +33,17 @@ void save_game_state(Saved_state& state) {
   // The kinds that completion found may be those of another test's install.
   state.then(&forget_entity_kinds);
   KVT_KEEP(state, g_stats_task, Contact_search::min_parallel_pairs, fast_forward_record);
-  KVT_KEEP(state, bgp::missing_pictures, nano_columns_picture, nano_columns_frame);
+  KVT_KEEP(state, bgp::missing_pictures, nano_columns_frame);
+  // Copied only when it holds a picture, as the copy of an empty one warns.
+  state.keep_by(
+      "nano_columns_picture",
+      [] { return nano_columns_picture.empty() ? std::nullopt : std::optional(nano_columns_picture); },
+      [](const std::optional<Image>& saved) {
+        if (saved)
+          nano_columns_picture = *saved;
+        else
+          nano_columns_picture = Image();
+      });
   state.keep_holder(kvt::message_mgr, "kvt::message_mgr");
   state.keep_holder(kvt::hud, "kvt::hud");
   state.keep_holder(kvt::replay, "kvt::replay");

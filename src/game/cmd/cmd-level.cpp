@@ -61,7 +61,7 @@ Strs complete_level(const Strs& words) {
 
 void cmd_restart(Cmd& cmd, const Strs&) {
   Entity_mgr& entities = game_entities();
-  // A restart that has failed has dropped the level, so the next one goes by the name that it left.
+  // A restart that has failed has dropped the level, so the next one goes by the name kept from the one before.
   if (entities.has_types())
     g_restart_level = str_tolower(kvt::level_mgr->level_name());
   reload_game_data(entities);

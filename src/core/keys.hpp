@@ -37,6 +37,8 @@ struct Key_state {
   bool pressed = false;     ///< down, as the host last reported
   bool was_pressed = false; ///< down at the end of the previous update step, and not let go since
   bool tapped = false;      ///< let go before any step saw it down, so it stays down for the next one
+
+  bool operator==(const Key_state&) const = default;
 };
 
 /// One binding of a virtual key to a physical one.
@@ -44,6 +46,8 @@ struct Key_info {
   kvt::keycode key{};
   utf32 name; ///< of the physical key
   int scancode = 0;
+
+  bool operator==(const Key_info&) const = default;
 };
 
 using Keys_info = std::vector<Key_info>;

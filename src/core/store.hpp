@@ -44,6 +44,11 @@ public:
 
   void set_find_err_cb(Find_err_cb handler) { m_find_err_cb = std::move(handler); }
 
+  /// The same values under the same names, and a miss handler of the same kind.
+  bool operator==(const Store& other) const {
+    return m_table == other.m_table && m_find_err_cb.target_type() == other.m_find_err_cb.target_type();
+  }
+
 private:
   /// `name` is a copy, as callers may pass the path of either value.
   Velue& put(const char* operation, Str name, Velue value) {

@@ -27,11 +27,18 @@ public:
   void close() {
     const std::scoped_lock lock(m_mutex);
     m_file.reset();
+    m_path.clear();
+  }
+
+  Str path() {
+    const std::scoped_lock lock(m_mutex);
+    return m_path;
   }
 
   bool open(const std::filesystem::path& path) {
     const std::scoped_lock lock(m_mutex);
     m_file = open_for_writing(path.string(), Old_bytes::kept);
+    m_path = m_file ? path.string() : Str();
     write_to_file(fmt::format("\n::::::::: start logging at {0:%H:%M %d.%m.%Y} :::::::::\n", utc_now()));
     return m_file != nullptr;
   }
@@ -56,6 +63,7 @@ private:
 
   std::mutex m_mutex;
   File_handle m_file;
+  Str m_path; ///< of `m_file`
 };
 
 // First in and last out, so that the constructors and destructors of all other objects may log.
@@ -92,6 +100,10 @@ void kvt::write_log_lines(const std::vector<Held_log_line>& lines) {
 
 void kvt::close_log_file() {
   logger.close();
+}
+
+Str kvt::log_file_path() {
+  return logger.path();
 }
 
 bool kvt::reopen_log_file(const Str& path) {

@@ -32,6 +32,9 @@ bool reopen_log_file(const Str& path);
 /// Closes the log file, after which lines reach the terminal only, as before the first `reopen_log_file`.
 void close_log_file();
 
+/// The log file that lines go to, as `reopen_log_file` resolved it, or empty while they reach the terminal only.
+Str log_file_path();
+
 void write_log_line(Log_level level, Source_place place, fmt::string_view format, fmt::format_args args);
 
 /// A whole line, its level prefix and place included, as `Log_hold` kept it back.

@@ -47,6 +47,8 @@ void set_rand_seed(std::uint32_t seed);
 /// Where every generator stands, and the last seed: what a test puts back when it ends.
 struct Rand_states {
   std::array<std::uint32_t, 10> words;
+
+  bool operator==(const Rand_states&) const = default;
 };
 
 Rand_states save_rand_states();

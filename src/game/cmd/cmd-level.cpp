@@ -61,13 +61,12 @@ Strs complete_level(const Strs& words) {
 
 void cmd_restart(Cmd& cmd, const Strs&) {
   Entity_mgr& entities = game_entities();
-  // A restart that has failed has dropped the level, so the next one goes by the name that it left here.
-  static Str name;
+  // A restart that has failed has dropped the level, so the next one goes by the name kept from the one before.
   if (entities.has_types())
-    name = str_tolower(kvt::level_mgr->level_name());
+    g_restart_level = str_tolower(kvt::level_mgr->level_name());
   reload_game_data(entities);
-  start_level(name);
-  cmd.print(fmt::format("Level \"{}\" restarted", name));
+  start_level(g_restart_level);
+  cmd.print(fmt::format("Level \"{}\" restarted", g_restart_level));
 }
 
 constexpr auto commands = std::to_array<Cmd_maker::Row>({

@@ -44,6 +44,8 @@ public:
 
   /// The last line that was not empty, whether it failed or not.
   const Str& last_line() const { return m_last_line; }
+  /// As if `line` had run last, so that a test can put back the line from before it.
+  void set_last_line(Str line) { m_last_line = std::move(line); }
 
   /// To the log and the screen. Malformed UTF-8 shows as replacement characters in both.
   void print(const Str& text) const;

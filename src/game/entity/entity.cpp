@@ -7,8 +7,6 @@ namespace {
 
 constexpr int out_of_screen_margin = 50;
 
-Uid last_uid = 0;
-
 } // namespace
 
 Entity::Entity(Type_id type_id) : m_uid(++last_uid), m_type_id(type_id) {

@@ -62,6 +62,8 @@ public:
 
   /// The next entity gets the uid 1.
   static void reset_uid_counter();
+  /// The uid of the newest entity.
+  static inline Uid last_uid = 0;
 
 private:
   friend class Entity_ref;

@@ -1,13 +1,6 @@
 #include "engine/graphic/animation/sprite-ctx.hpp"
 
-#include <unordered_map>
-
 #include "engine/graphic/sprite/sprite-store.hpp"
-
-namespace {
-/// How often each name was asked for since the animations were last loaded.
-std::unordered_map<Str, int> name_uses;
-} // namespace
 
 Sprite_ctx Sprite_ctx::resolved() const {
   const Shared<Sprite> own = sprite.lock();
@@ -19,12 +12,12 @@ Sprite_ctx Sprite_ctx::resolved() const {
 }
 
 Shared<Sprite> store_generated_sprite(const Str& name, Sprite sprite) {
-  const int use = ++name_uses[name];
+  const int use = ++generated_name_uses[name];
   auto stored = std::make_shared<Sprite>(std::move(sprite));
   stored->set_generated(true);
   return sprite_store.move(use == 1 ? name : name + "#" + std::to_string(use), std::move(stored));
 }
 
 void release_generated_names() {
-  name_uses.clear();
+  generated_name_uses.clear();
 }

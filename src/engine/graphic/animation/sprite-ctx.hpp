@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_map>
 
 #include "engine/graphic/sprite/sprite.hpp"
 #include "util/vec.hpp"
@@ -18,6 +19,9 @@ struct Sprite_ctx {
 /// Puts a sprite made for an animation into `sprite_store`. Frames that share a source ask for the same names, so a
 /// name that is taken gets "#2", "#3" and so on, and no frame loses its sprite to a later one.
 Shared<Sprite> store_generated_sprite(const Str& name, Sprite sprite);
+
+/// How often each name was asked for since the animations were last loaded.
+inline std::unordered_map<Str, int> generated_name_uses;
 
 /// Frees every generated name, so that the next load of the animations replaces the sprites of this one and the store
 /// does not grow.

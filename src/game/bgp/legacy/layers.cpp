@@ -1,7 +1,5 @@
 #include "game/bgp/legacy/layers.hpp"
 
-#include <set>
-
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
@@ -12,12 +10,11 @@
 namespace bgp {
 
 Shared<Sprite> find_picture(const Str& path) {
-  static std::set<Str> missing;
-  if (missing.contains(path))
+  if (missing_pictures.contains(path))
     return {};
   if (auto sprite = sprite_store.find(path); sprite && !sprite->empty())
     return sprite;
-  missing.insert(path);
+  missing_pictures.insert(path);
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// Whole-picture steps that many patterns share. They suit a canvas of any size.
 #include <functional>
+#include <set>
 
 #include "engine/graphic/sprite/sprite.hpp"
 #include "engine/graphic/util/blend.hpp"
@@ -11,6 +12,9 @@ namespace bgp {
 /// The sprite of a resource, never an empty one, or null. A missing one is looked for and logged once, not on every
 /// frame.
 Shared<Sprite> find_picture(const Str& path);
+
+/// The paths that `find_picture` found missing, and does not look for again.
+inline std::set<Str> missing_pictures;
 
 /// Copies a stored picture to the top left corner, clipped. A missing one turns all of `dst` black.
 void draw_picture(Image& dst, const Str& path);

@@ -127,10 +127,9 @@ void rebuild(Image& picture, std::uint32_t frame) {
 
 void bgp_nano_columns(Image& dst, int frame) {
   constexpr int frames_per_picture = 200;
-  static Image picture;
-  static int last_frame = -1;
+  Image& picture = nano_columns_picture;
   // Above 60 draws a second a frame number comes several times, and would give the same picture each time.
-  const bool is_new_frame = std::exchange(last_frame, frame) != frame;
+  const bool is_new_frame = std::exchange(nano_columns_frame, frame) != frame;
   const bool fits = picture.width() == dst.width() && picture.height() == dst.height();
   if (picture.empty() || (frame % frames_per_picture == 0 && (is_new_frame || !fits))) {
     picture.init(dst.width(), dst.height());

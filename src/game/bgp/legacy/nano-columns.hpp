@@ -4,3 +4,8 @@
 
 /// An isometric field of pillars, raised anew every 200 frames.
 void bgp_nano_columns(Image& dst, int frame);
+
+/// The field that `bgp_nano_columns` shows until it raises the next one.
+inline Image nano_columns_picture;
+/// The frame that it was last asked for.
+inline int nano_columns_frame = -1;

@@ -200,6 +200,7 @@ void keep_objects(Saved_state& state) {
 constexpr Left_alone left_alone[] = {
     {"rand_seed_lock", "a lock, held only while `set_rand_seed` runs"},
     {"missing_key_text", "the text of a missing translation, which `get_locale_str` writes anew before each use"},
+    {"current_hold", "the innermost `Log_hold` of a thread, which the hold's own scope sets and puts back"},
 };
 
 } // namespace

@@ -136,6 +136,34 @@ TEST(Flood, AnInstantScriptsStepOfTheEntitiesCountsACommandForEachOfThem) {
   EXPECT_EQ(std::ranges::count(take_answers(), '!'), 0);
 }
 
+TEST(Flood, AFullWorldEndsEachLineThatWouldMakeMoreWithOneError) {
+  Running_game game(Running_game::Start::arena);
+  Counting_console console;
+  const Str full = "! живых объектов уже 5000: больше создать нельзя";
+  const auto expect_refused = [&](const Str& line, const Str& answers) {
+    EXPECT_EQ(std::ranges::count(answers, '!'), 1) << line << ": " << answers;
+    EXPECT_TRUE(answers.ends_with(full)) << line << ": " << answers;
+  };
+  // The ship and 4,999 bullets.
+  const Str flood = "rep 4000000 spawn bullet.hunter 2 r";
+  expect_refused(flood, console.ask(flood));
+  game.step();
+  EXPECT_EQ(kvt::entity_mgr->live_count(), Entity_mgr::max_live);
+
+  for (const Str line : {"spawn bullet.hunter", "copy u", "rep 3 copy 1", "timed 0 rep 10 spawn bullet.hunter"}) {
+    Str answers = console.ask(line);
+    game.step();
+    expect_refused(line, answers + take_answers());
+  }
+  EXPECT_EQ(kvt::entity_mgr->live_count(), Entity_mgr::max_live);
+
+  // A ship that dies leaves room for one.
+  game.ship().kill();
+  game.step();
+  EXPECT_EQ(console.ask("spawn bullet.hunter 2 2").substr(0, 22), "entity \"bullet.hunter\"");
+  expect_refused("resurect", console.ask("resurect"));
+}
+
 TEST(Flood, ALineRunsAtMostEightMillionCommandsInsideIt) {
   Headless_game game;
   Counting_console console;

@@ -23,7 +23,7 @@ public:
       "enemy": {"type": "enemy.tutorial", "hp": 1, "animation": {"name": "enemy"}}
     })");
     for (std::int64_t i = 0; i < bullet_count + enemy_count; ++i) {
-      Entity& entity = kvt::entity_mgr->make_required(nullptr, i < enemy_count ? "enemy" : "bullet", random_pos());
+      Entity& entity = *kvt::entity_mgr->make_required(nullptr, i < enemy_count ? "enemy" : "bullet", random_pos());
       entity.m_phys.speed = std::uniform_real_distribution<real>(30, 120)(m_random);
       entity.m_phys.deg = std::uniform_real_distribution<real>(0, 360)(m_random);
       entity.m_update_cbs.emplace_back(wrap_around);

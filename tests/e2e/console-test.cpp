@@ -100,4 +100,36 @@ TEST(Console, RunsTheLinesTypedWhileALongOneRunsOneByOne) {
   EXPECT_FALSE(has_text(log, "Error   |"));
 }
 
+TEST(Console, AnswersAndPlaysOnAfterALineThatWouldFillTheMemoryWithEntities) {
+  Game_driver game;
+  game.configure();
+  game.start();
+  game.press({"grave"});
+  enter(game, "scene game");
+  game.press({"grave"});
+  const std::uint64_t memory_before = game.resident_bytes();
+
+  // The old game answered after 15 s and then took more than 3 GB and showed no frame for minutes.
+  game.type("rep 4000000 spawn bullet.hunter 2 r");
+  const auto start = std::chrono::steady_clock::now();
+  game.press({"Return"});
+  enter(game, "print answered");
+  game.wait_for_output("answered");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, answer_time);
+  // With the console closed, the full world steps and draws.
+  game.press({"grave"});
+  game.wait_for_frames(20);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * answer_time);
+  constexpr std::uint64_t mebibyte = 1 << 20;
+  EXPECT_LT(game.resident_bytes(), memory_before + 64 * mebibyte);
+
+  game.press({"grave"});
+  enter(game, "exit");
+  ASSERT_EQ(game.wait_for_exit(), 0);
+  const Str log = read_text(game.path("log.txt"));
+  EXPECT_TRUE(has_text(log, "uid: 5000\n")) << "the ship and 4,999 bullets";
+  EXPECT_FALSE(has_text(log, "uid: 5001\n"));
+  EXPECT_TRUE(has_text(log, "живых объектов уже 5000: больше создать нельзя"));
+}
+
 } // namespace

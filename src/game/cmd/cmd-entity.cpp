@@ -23,14 +23,14 @@ Vec parse_spawn_pos(const Strs& words) {
 
 /// Some kinds, like explosions, take effect and leave no entity of their own.
 Entity& make_entity(Entity* master, const Str& kind, Vec pos) {
-  Entity* entity = game_entities().make(master, kind, pos);
+  Entity* entity = room_for_entity().make(master, kind, pos);
   kvt::require(entity, "не удалось получить управляющий объект для \"{}\"", kind);
   return *entity;
 }
 
 void cmd_spawn(Cmd& cmd, const Strs& words) {
   kvt::require(words.size() > 1, "не задано имя объекта в команде spawn");
-  game_entities(); // outside a game, before the random place takes its numbers
+  room_for_entity(); // outside a game or in a full one, before the random place takes its numbers
   const Vec pos = parse_spawn_pos(words);
   g_last_spawn_uid = make_entity(nullptr, words[1], pos).m_uid;
   cmd.print(fmt::format("entity \"{}\" spawned at {} uid: {}", words[1], pos_text(pos), g_last_spawn_uid));

@@ -66,7 +66,7 @@ void cmd_resurect(Cmd& cmd, const Strs&) {
     cmd.print("игрок и так живой");
     return;
   }
-  game_entities().make_required(nullptr, player_kind, canvas_centre());
+  room_for_entity().make_required(nullptr, player_kind, canvas_centre());
   cmd.print("игрок воскрешён");
 }
 

@@ -112,13 +112,15 @@ public:
   }
 
 private:
-  /// What a line has made can be found only after a step. A step of many entities costs as much as many commands,
-  /// and counts as one for each of them, so that a long script cannot hold the picture by its steps alone.
+  /// What a line has made can be found only after a step. A step costs as much as many commands, so that a long
+  /// script cannot hold the picture by its steps alone, it counts one for the manager and one for each entity that it
+  /// carries: every slot that it walks, a dead one's too, and every entity that it makes, such as the debris of those
+  /// that die in it.
   void step_entities() {
     if (!kvt::entity_mgr)
       return;
-    m_cmd.add_work(1 + kvt::entity_mgr->live_count());
     kvt::entity_mgr->update(kvt::target_update_time);
+    m_cmd.add_work(1 + kvt::entity_mgr->carried_count());
   }
 
   Cmd& m_cmd;

@@ -44,8 +44,6 @@ Cmd::Cmd() {
 Cmd::~Cmd() = default;
 
 void Cmd::exec(const Str& line) {
-  if (line.empty())
-    return;
   // A copy, as `line` may be the last line, which the lines that it runs replace.
   const Str running = line; // NOLINT(performance-unnecessary-copy-initialization)
   try {
@@ -59,13 +57,17 @@ void Cmd::exec(const Str& line) {
   } catch (...) {
     report(fmt::format("undefined error while execute command \"{}\"", running));
   }
-  m_last_line = running;
+  if (!running.empty())
+    m_last_line = running;
 }
 
 void Cmd::dispatch(const Str& line) {
   if (m_depth >= max_depth)
     throw Runaway(fmt::format("команды вложены друг в друга глубже {} раз", max_depth));
+  // An empty line runs nothing, but reading a file of them costs time all the same.
   m_count.add(m_depth == 0);
+  if (line.empty())
+    return;
   ++m_depth;
   const Scope_exit done([this] { --m_depth; });
 

@@ -19,7 +19,7 @@ public:
 
   /// Runs a line and reports any failure to the log and the screen. A command may call it in turn; past `max_depth`,
   /// with too many tasks started or too many commands run (`Command_count`), the whole chain is given up and the
-  /// outermost call reports that once.
+  /// outermost call reports that once. An empty line runs nothing, but counts as a command all the same.
   void exec(const Str& line);
   /// Counts work that a task does between the lines that it runs as that many commands, towards the bound of
   /// `Command_count`: the next line past it is refused.

@@ -6,7 +6,8 @@
 
 class Task;
 
-/// Only the outermost line catches it: were each to go on, an alias that runs itself twice would never end.
+/// Gives up the whole chain of lines, and only the outermost line catches and reports it: were each to go on, an alias
+/// that runs itself twice would never end, and a `rep` of millions of commands that cannot run would report each.
 class Runaway : public kvt::Error {
 public:
   using Error::Error;

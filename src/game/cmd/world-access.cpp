@@ -4,6 +4,7 @@
 
 #include "core/resources.hpp"
 #include "engine/graphic/image/canvas.hpp"
+#include "game/cmd/runaway.hpp"
 #include "game/util/ranges.hpp"
 #include "util/error.hpp"
 #include "util/json-util.hpp"
@@ -28,6 +29,13 @@ Strs read_entity_kinds() {
 Entity_mgr& game_entities() {
   kvt::require(kvt::entity_mgr, "команда работает только в игре");
   return *kvt::entity_mgr;
+}
+
+Entity_mgr& room_for_entity() {
+  Entity_mgr& entities = game_entities();
+  if (entities.is_full())
+    throw Runaway(fmt::format("живых объектов уже {}: больше создать нельзя", Entity_mgr::max_live));
+  return entities;
 }
 
 Uid parse_uid(const Str& word) {

@@ -13,6 +13,10 @@ inline Str g_restart_level;
 /// The entities of the running game.
 Entity_mgr& game_entities();
 
+/// The same, with room for another entity. A full world throws `Runaway`: it ends the whole line, as every command
+/// after this one that makes something would fail alike, and a line of millions of them would take its time to say so.
+Entity_mgr& room_for_entity();
+
 /// A number, or "u" for `g_last_spawn_uid`.
 Uid parse_uid(const Str& word);
 

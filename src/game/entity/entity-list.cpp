@@ -34,6 +34,7 @@ void Entity_list::free_if_finished(std::size_t index) {
   heap.push_back(index);
   std::push_heap(heap.begin(), heap.end(), std::greater{});
   state.is_free = true;
+  ++m_free_count;
 }
 
 Entity* Entity_list::take_free_slot(Type_id built_as) {
@@ -43,6 +44,7 @@ Entity* Entity_list::take_free_slot(Type_id built_as) {
     const std::size_t index = heap.back();
     heap.pop_back();
     m_states[index].is_free = false;
+    --m_free_count;
     // `live` is anyone's to set again.
     if (!m_entities[index]->m_status.live)
       return m_entities[index];
@@ -64,6 +66,7 @@ void Entity_list::clear() {
   m_states.clear();
   m_born.clear();
   m_free_slots.clear();
+  m_free_count = 0;
   if (m_pool->allocated_bytes() != 0)
     m_dropped_pools.push_back(std::exchange(m_pool, std::make_unique<Mem_pool>()));
 }

@@ -15,6 +15,13 @@ public:
 
   std::uint64_t allocated_bytes() const { return m_pool->allocated_bytes(); }
 
+  /// The entities that are live or not yet removed, those added since the last `merge_born` included: the slots that
+  /// are not free.
+  std::size_t occupied() const { return m_entities.size() + m_born.size() - m_free_count; }
+
+  /// Every slot and every entity added since the last `merge_born`.
+  std::size_t size() const { return m_entities.size() + m_born.size(); }
+
   /// A new `T` in the first free slot of its class, or else as by `add`.
   template <class T>
   T& obtain() {
@@ -62,4 +69,5 @@ private:
   std::vector<Slot_state> m_states; ///< beside `m_entities`
   std::vector<Born> m_born;
   std::unordered_map<Type_id, std::vector<std::size_t>> m_free_slots; ///< a heap per class, the lowest index on top
+  std::size_t m_free_count = 0;                                       ///< the slots in `m_free_slots`
 };

@@ -77,6 +77,9 @@ Shared<Entity_loader> Entity_mgr::find_loader(const Str& name) {
 Entity* Entity_mgr::run_loader(Entity_loader& loader, Entity* master, const Str& name, Vec pos) {
   for (const Str* outer : m_kinds_being_made)
     kvt::require(*outer != name, "entity \"{}\" makes itself", name);
+  // An explosion makes no entity of its own, so it still pushes, and each piece of its debris is refused alone.
+  if (loader.makes_entity() && is_full())
+    return nullptr;
   m_kinds_being_made.push_back(&name);
   const Scope_exit done([this] { m_kinds_being_made.pop_back(); });
 
@@ -90,10 +93,10 @@ Entity* Entity_mgr::make(Entity* master, const Str& name, Vec pos) {
   return run_loader(*find_loader(name), master, name, pos);
 }
 
-Entity& Entity_mgr::make_required(Entity* master, const Str& name, Vec pos) {
+Entity* Entity_mgr::make_required(Entity* master, const Str& name, Vec pos) {
   const Shared<Entity_loader> loader = find_loader(name);
   if (loader->makes_entity())
-    return *run_loader(*loader, master, name, pos);
+    return run_loader(*loader, master, name, pos);
   if (m_kinds_being_made.empty() && !master)
     kvt::fail("\"{}\" makes no entity", name);
   const Str& asker = m_kinds_being_made.empty() ? master->m_name : *m_kinds_being_made.back();

@@ -29,12 +29,22 @@ public:
   void forget_types() { m_entity_loaders.clear(); }
   bool has_types() const { return !m_entity_loaders.empty(); }
 
-  /// Makes an entity of a kind, or returns null when the kind, like an explosion, has no entity of its own.
-  /// An unknown name is looked for in the file again. A kind that comes to make itself is a `kvt::Error`.
+  /// How many entities may be live at a time, those that die in this step included. Play stays far below it, and a
+  /// world that is full of the costliest kind, gathered in one place, still steps and draws in well under a second
+  /// (docs/performance.md). Past it the world makes no more, so that no command can fill the memory or stop the game.
+  static constexpr std::size_t max_live = 5'000;
+
+  /// Makes an entity of a kind, or returns null when the kind, like an explosion, has no entity of its own, and when
+  /// the world is full. An unknown name is looked for in the file again. A kind that comes to make itself is a
+  /// `kvt::Error`.
   Entity* make(Entity* master, const Str& name, Vec pos);
 
   /// As `make`, for callers that need the entity: a kind without one is a `kvt::Error`, and nothing is made.
-  Entity& make_required(Entity* master, const Str& name, Vec pos);
+  /// Null only when the world is full.
+  Entity* make_required(Entity* master, const Str& name, Vec pos);
+
+  /// Whether `max_live` entities are live or dying. A killed entity leaves room from the next step on.
+  bool is_full() const { return m_entities.occupied() >= max_live; }
 
   /// For loaders: a new `T` in the first free slot of its class, or else as by `add`.
   template <class T>
@@ -69,6 +79,8 @@ public:
   Entity* find(Uid uid) const;
 
   std::size_t live_count() const;
+  /// Every slot, live or dead, and every entity made since the last step: what the next step walks.
+  std::size_t carried_count() const { return m_entities.size(); }
   std::uint64_t allocated_bytes() const { return m_entities.allocated_bytes(); }
 
   /// Null until a ship is made. A dead ship stays the player.

@@ -32,7 +32,10 @@ Entity* Explosion_loader::operator()(Entity* master, Vec pos) {
 
 void Explosion_loader::throw_debris(Entity* master, Vec pos) const {
   const Str& name = m_names[rand_index(m_names.size())];
-  Entity& debris = kvt::entity_mgr->make_required(master, name, pos);
+  Entity* made = kvt::entity_mgr->make_required(master, name, pos);
+  if (!made)
+    return;
+  Entity& debris = *made;
   m_anim_info.accept(debris);
   debris.m_status.ignore_master = true;
   debris.m_status.ignore_self_type = true;

@@ -121,7 +121,10 @@ Level_script Level_space::make_script() {
 /// Each waiter dives faster than the last, and every second one at the player.
 Entity_refs Level_space::spawn_waiter() {
   const real x = rand_between(outside, static_cast<real>(graphic::canvas_w - outside));
-  Entity& waiter = kvt::entity_mgr->make_required(nullptr, "enemy.cosmic.waiter", {x, -outside});
+  Entity* made = kvt::entity_mgr->make_required(nullptr, "enemy.cosmic.waiter", {x, -outside});
+  if (!made)
+    return {};
+  Entity& waiter = *made;
   const Entity* player = kvt::entity_mgr->player();
   if (m_aim_waiter && player) {
     const bool lead = rand_uint(0, 2) == 1;

@@ -180,3 +180,7 @@ utf32 Game_driver::nickname() const {
   std::memcpy(name.data(), bytes.data(), name.size() * sizeof(char32_t));
   return name;
 }
+
+std::uint64_t Game_driver::resident_bytes() const {
+  return m_game->resident_bytes();
+}

@@ -53,6 +53,8 @@ public:
 
   /// What the last run has written to the terminal.
   Str output() const;
+  /// The memory that the running program holds now.
+  std::uint64_t resident_bytes() const;
   json config() const;
   utf32 nickname() const;
   /// A file of the install, such as "log.txt" or "configs/config.json".

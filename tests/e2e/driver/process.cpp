@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "e2e/driver/wait.hpp"
 #include "util/error.hpp"
@@ -63,4 +65,16 @@ int Process::wait() {
 void Process::send_signal(int number) {
   if (is_running())
     kill(m_pid, number);
+}
+
+std::uint64_t Process::resident_bytes() const {
+  // Its size is 0 to a file system, so it is read as a stream.
+  std::ifstream file(fmt::format("/proc/{}/status", m_pid));
+  std::stringstream text;
+  text << file.rdbuf();
+  const Str status = text.str();
+  const auto line = status.find("\nVmRSS:");
+  kvt::require(line != Str::npos, "no resident size for process {}", m_pid);
+  constexpr std::uint64_t kibibyte = 1024;
+  return std::stoull(status.substr(line + 8)) * kibibyte;
 }

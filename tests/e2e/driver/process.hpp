@@ -19,6 +19,9 @@ public:
 
   void send_signal(int number);
 
+  /// The bytes of memory that it holds now, as /proc tells.
+  std::uint64_t resident_bytes() const;
+
 private:
   int m_pid;
   std::optional<int> m_status;

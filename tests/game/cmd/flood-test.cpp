@@ -90,6 +90,7 @@ TEST(Flood, TheTasksOfAStepRunAtMostFourMillionCommandsAndTheLineThatGoesPast) {
   const Str flood = "rep 49999 timed 0 rep 4000000 tick";
   write_text(kvt::cur_dir + "flood.txt", flood + '\n');
   write_text(kvt::cur_dir + "four-million.txt", "rep 4000000 tick\n");
+  write_text(kvt::cur_dir + "blank.txt", Str(max_step_commands + 1, '\n') + "tick\n");
   Counting_console console;
   // The first task's line runs to its end, 4,000,001 commands with its own; the next one drops them all.
   const Route routes[]{
@@ -97,6 +98,7 @@ TEST(Flood, TheTasksOfAStepRunAtMostFourMillionCommandsAndTheLineThatGoesPast) {
       {"script flood.txt", 4'000'000, too_many_in_a_step},
       {"script_instant flood.txt", 4'000'000, too_many_in_a_step},
       {"rep 100 script_instant four-million.txt", 4'000'000, too_many_in_a_step},
+      {"script_instant blank.txt", 0, too_many_in_a_step},                   // an empty line counts as a command
       {"drep 49999 0.0001 rep 4000000 tick", 4'000'000, too_many_in_a_step}, // many runs to a step
       // Under the bound, all runs as it did: 4,000,000 commands in all, and in each step anew.
       {"rep 2 timed 0 rep 1999999 tick", 3'999'998, ""},
@@ -134,6 +136,56 @@ TEST(Flood, AnInstantScriptsStepOfTheEntitiesCountsACommandForEachOfThem) {
   game.step();
   EXPECT_EQ(console.take_ticks(), 1000);
   EXPECT_EQ(std::ranges::count(take_answers(), '!'), 0);
+}
+
+TEST(Flood, AnInstantScriptsStepCountsTheSlotsOfTheDeadToo) {
+  Running_game game(Running_game::Start::arena);
+  for (int i = 0; i < 300; ++i)
+    game.spawn("enemy.cosmic.waiter", {static_cast<real>(i), 100});
+  game.step();
+  Str lines;
+  for (int i = 0; i < 100'000; ++i)
+    lines += "tick\n";
+  write_text(kvt::cur_dir + "ticks.txt", lines);
+  Counting_console console;
+  // The waiters dive away within a few hundred lines, but their 300 slots stay: each line is its command and a step
+  // of at least 301 slots besides the manager's own.
+  console.ask("script_instant ticks.txt");
+  game.step();
+  const std::uint64_t ticks = console.take_ticks();
+  EXPECT_LE(ticks, max_step_commands / 303 + 1);
+  EXPECT_EQ(game.live("enemy").size(), 0U);
+  Str answers = take_answers();
+  EXPECT_EQ(std::ranges::count(answers, '!'), 1) << answers;
+  EXPECT_TRUE(has_text(answers, too_many_in_a_step)) << answers;
+}
+
+TEST(Flood, AFullWorldEndsEachLineThatWouldMakeMoreWithOneError) {
+  Running_game game(Running_game::Start::arena);
+  Counting_console console;
+  const Str full = "! живых объектов уже 5000: больше создать нельзя";
+  const auto expect_refused = [&](const Str& line, const Str& answers) {
+    EXPECT_EQ(std::ranges::count(answers, '!'), 1) << line << ": " << answers;
+    EXPECT_TRUE(answers.ends_with(full)) << line << ": " << answers;
+  };
+  // The ship and 4,999 bullets.
+  const Str flood = "rep 4000000 spawn bullet.hunter 2 r";
+  expect_refused(flood, console.ask(flood));
+  game.step();
+  EXPECT_EQ(kvt::entity_mgr->live_count(), Entity_mgr::max_live);
+
+  for (const Str line : {"spawn bullet.hunter", "copy u", "rep 3 copy 1", "timed 0 rep 10 spawn bullet.hunter"}) {
+    Str answers = console.ask(line);
+    game.step();
+    expect_refused(line, answers + take_answers());
+  }
+  EXPECT_EQ(kvt::entity_mgr->live_count(), Entity_mgr::max_live);
+
+  // A ship that dies leaves room for one.
+  game.ship().kill();
+  game.step();
+  EXPECT_EQ(console.ask("spawn bullet.hunter 2 2").substr(0, 22), "entity \"bullet.hunter\"");
+  expect_refused("resurect", console.ask("resurect"));
 }
 
 TEST(Flood, ALineRunsAtMostEightMillionCommandsInsideIt) {

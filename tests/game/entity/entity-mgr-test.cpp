@@ -34,7 +34,7 @@ struct Entity_mgr_test : testing::Test, test::Entity_world {
     })");
   }
 
-  Entity& make(const Str& name, Vec pos = middle) { return mgr.make_required(nullptr, name, pos); }
+  Entity& make(const Str& name, Vec pos = middle) { return *mgr.make_required(nullptr, name, pos); }
 
   /// The error of loading the definitions or else of making their kind "it".
   Str error_with(const Str& definitions) {
@@ -146,7 +146,7 @@ TEST_F(Entity_mgr_test, a_shot_spares_its_shooter_but_not_whoever_takes_the_shoo
   })");
   set_default_collider();
   Entity& shooter = make("bullet");
-  const Entity& shot = mgr.make_required(&shooter, "shot", middle);
+  const Entity& shot = *mgr.make_required(&shooter, "shot", middle);
   step(2);
   EXPECT_TRUE(shooter.m_status.live && shot.m_status.live);
 
@@ -175,6 +175,29 @@ TEST_F(Entity_mgr_test, clear_leaves_nothing_of_the_old_world) {
   EXPECT_EQ(ship.m_uid, 1);
   EXPECT_EQ(ship.m_phys.speed, 0);
   EXPECT_EQ(Mem_pool::used_bytes - pooled_before, sizeof(Collidable));
+}
+
+TEST_F(Entity_mgr_test, a_full_world_makes_nothing_until_a_death_frees_a_slot) {
+  // Those that have not joined the list yet count as well.
+  Entity& shell = make("shell");
+  for (std::size_t i = 1; i < Entity_mgr::max_live; ++i)
+    make("bullet");
+  EXPECT_TRUE(mgr.is_full());
+  EXPECT_EQ(mgr.make(nullptr, "bullet", middle), nullptr);
+  EXPECT_EQ(mgr.make_required(nullptr, "bullet", middle), nullptr);
+  EXPECT_THROW(mgr.make_required(nullptr, "shrapnel", middle), kvt::Error) << "a kind without an entity is still one";
+  step();
+  EXPECT_EQ(mgr.live_count(), Entity_mgr::max_live);
+
+  // The shell's slot is free only after its explosion, which finds no room for its two pieces.
+  shell.kill();
+  EXPECT_TRUE(mgr.is_full()) << "until the next step";
+  step();
+  EXPECT_EQ(mgr.live_count(), Entity_mgr::max_live - 1);
+  EXPECT_FALSE(mgr.is_full());
+  EXPECT_EQ(&make("bullet"), &shell) << "its slot is taken again";
+  EXPECT_TRUE(mgr.is_full());
+  EXPECT_EQ(mgr.entities().size(), Entity_mgr::max_live);
 }
 
 TEST_F(Entity_mgr_test, scatter_acts_once_and_only_with_a_player) {

@@ -6,6 +6,7 @@
 #include "game/level/level-empty.hpp"
 #include "game/scene/scene-game.hpp"
 #include "game/scene/scene-mgr.hpp"
+#include "util/error.hpp"
 #include "util/json-util.hpp"
 #include "util/random.hpp"
 
@@ -27,7 +28,9 @@ void Running_game::redefine(const Str& patch) {
 }
 
 Collidable& Running_game::spawn(const Str& kind, Vec pos) {
-  return dynamic_cast<Collidable&>(kvt::entity_mgr->make_required(nullptr, kind, pos));
+  Entity* entity = kvt::entity_mgr->make_required(nullptr, kind, pos);
+  kvt::require(entity, "no room for \"{}\"", kind);
+  return dynamic_cast<Collidable&>(*entity);
 }
 
 Player& Running_game::replace_ship(Vec pos) {

@@ -16,7 +16,7 @@ public:
 
   /// Lays a JSON merge patch over the shipped entity definitions. It holds for the entities made afterwards.
   void redefine(const Str& patch);
-  /// Makes an entity that has hit points.
+  /// Makes an entity that has hit points, or throws `kvt::Error` when the world is full.
   Collidable& spawn(const Str& kind, Vec pos);
   Player& ship() { return *find_player(); }
   /// Makes another ship the player, in place of the present one.

@@ -44,9 +44,11 @@ void Cosmic_hunter::steer(const Phys& player) {
 
 /// Half of the shots lead the player, a quarter go straight at it and a quarter stray.
 void Cosmic_hunter::fire(const Phys& player) {
-  Entity& bullet = kvt::entity_mgr->make_required(this, m_settings.bullet_name, m_phys.pos);
-  bullet.m_status.ignore_scatter = true;
-  Phys& phys = bullet.m_phys;
+  Entity* bullet = kvt::entity_mgr->make_required(this, m_settings.bullet_name, m_phys.pos);
+  if (!bullet)
+    return;
+  bullet->m_status.ignore_scatter = true;
+  Phys& phys = bullet->m_phys;
   phys.set_speed(m_settings.bullet_speed);
   switch (rand_uint(0, 3)) {
     case 1: phys.deg = aim_deg(phys.pos, player.pos); break;

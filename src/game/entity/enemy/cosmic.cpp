@@ -105,9 +105,11 @@ void Cosmic::fire_volley() {
 /// Every second bullet, by chance, leads the player.
 void Cosmic::fire_bullet() {
   const Vec pos = m_phys.pos + deg_to_vec(rand_real(0, 360)) * m_settings.bullet_spawn_range;
-  Entity& bullet = kvt::entity_mgr->make_required(this, m_settings.bullet, pos);
-  bullet.m_status.ignore_scatter = true;
-  Phys& phys = bullet.m_phys;
+  Entity* bullet = kvt::entity_mgr->make_required(this, m_settings.bullet, pos);
+  if (!bullet)
+    return;
+  bullet->m_status.ignore_scatter = true;
+  Phys& phys = bullet->m_phys;
   phys.set_speed(m_settings.bullet_predict_speed);
   const bool lead = rand_fast3_step() % 2 != 0;
   const Entity* player = kvt::entity_mgr->player();

@@ -49,14 +49,18 @@ Enemy_snake_head::Loader::Loader(const json& entry) : Proto_enemy::Loader(entry)
 Entity* Enemy_snake_head::Loader::operator()(Entity* master, Vec pos) {
   auto& head = spawn<Enemy_snake_head>(master, pos);
   head.m_speed = m_speed;
+  // A full world leaves the tail short.
   Entity* last = &head;
-  for (int i = 0; i < m_tail_count; ++i)
-    last = &add_segment(head, *last);
+  for (int i = 0; i < m_tail_count && last; ++i)
+    last = add_segment(head, *last);
   return &head;
 }
 
-Entity& Enemy_snake_head::Loader::add_segment(Entity& head, Entity& front) const {
-  Entity& segment = kvt::entity_mgr->make_required(&front, m_tail_name, head.m_phys.pos);
+Entity* Enemy_snake_head::Loader::add_segment(Entity& head, Entity& front) const {
+  Entity* made = kvt::entity_mgr->make_required(&front, m_tail_name, head.m_phys.pos);
+  if (!made)
+    return nullptr;
+  Entity& segment = *made;
   if (m_enable_scatter_if_head_death)
     segment.m_update_cbs.emplace_back([head_ref = Entity_ref(&head)](Entity& self, Delta_time) {
       if (!head_ref.live())
@@ -66,7 +70,7 @@ Entity& Enemy_snake_head::Loader::add_segment(Entity& head, Entity& front) const
     segment.m_update_cbs.emplace_back(Timed_kill_if_master_death{.left = m_kill_delay});
   else
     segment.m_update_cbs.emplace_back(kill_if_master_death);
-  return segment;
+  return &segment;
 }
 
 void Enemy_snake_tail::update(Delta_time dt) {

@@ -25,7 +25,8 @@ public:
   Entity* operator()(Entity* master, Vec pos) override;
 
 private:
-  Entity& add_segment(Entity& head, Entity& front) const;
+  /// Null when the world is full.
+  Entity* add_segment(Entity& head, Entity& front) const;
 
   real m_speed{};
   Str m_tail_name;

@@ -73,7 +73,10 @@ void Player_dark::fire_volley(bool focus) {
 
 void Player_dark::fire_bullet(real spread_deg) {
   const Vec muzzle = m_phys.pos + Vec(rand_real(-muzzle_width / 2, muzzle_width / 2), 0);
-  Phys& bullet = kvt::entity_mgr->make_required(this, "bullet.player.small", muzzle).m_phys;
+  Entity* made = kvt::entity_mgr->make_required(this, "bullet.player.small", muzzle);
+  if (!made)
+    return;
+  Phys& bullet = made->m_phys;
   bullet.deg = up_deg;
   bullet.set_speed(m_settings.shoot_speed);
   bullet.set_vel((m_phys.get_vel() + bullet.get_vel()) * m_bullet_vel_mul);

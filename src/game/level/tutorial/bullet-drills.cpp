@@ -24,9 +24,11 @@ constexpr real gap_step = 0.01717f; ///< per update step
 
 void launch_sweep_pair(real y, real speed, real anim_speed) {
   const auto launch_one = [&](int x, real speed_x) {
-    Entity& sphere = launch(sphere_kind, {x, y}, {speed_x, 0});
-    sphere.m_anim_ctx.m_speed_scale = anim_speed;
-    if (Collidable* bullet = sphere.as_collidable())
+    Entity* sphere = launch(sphere_kind, {x, y}, {speed_x, 0});
+    if (!sphere)
+      return;
+    sphere->m_anim_ctx.m_speed_scale = anim_speed;
+    if (Collidable* bullet = sphere->as_collidable())
       bullet->m_dmg = sweep_damage;
   };
   launch_one(-outside, speed);
@@ -70,7 +72,8 @@ void Spawner_border_bullet::fire(Vec player_pos) {
       {{right, py}, {right, py}, {-1, 0}},
   }};
   const Rule& rule = rules[rand_uint(0, rules.size() - 1)];
-  launch(sphere_kind, rand_point(rule.from, rule.to), rule.direction * m_speed).m_anim_ctx.m_speed_scale = 0.8f;
+  if (Entity* sphere = launch(sphere_kind, rand_point(rule.from, rule.to), rule.direction * m_speed))
+    sphere->m_anim_ctx.m_speed_scale = 0.8f;
   m_speed += 1.8f;
 }
 
@@ -126,11 +129,15 @@ void Focus_test::fire() const {
   constexpr real first_line = 25;
   constexpr real speed = 90;
   const Vec canvas = canvas_size();
+  const auto launch_shot = [](Vec pos, Vec velocity) {
+    if (Entity* shot = launch(shot_kind, pos, velocity))
+      shot->m_status.ignore_self_type = true;
+  };
   for (real x = first_line; x < canvas.x; x += m_gap_x)
-    launch(shot_kind, {x, -outside}, {0, speed}).m_status.ignore_self_type = true;
+    launch_shot({x, -outside}, {0, speed});
   if (m_phase2)
     for (real y = first_line; y < canvas.y; y += m_gap_y)
-      launch(shot_kind, {-outside, y}, {speed, 0}).m_status.ignore_self_type = true;
+      launch_shot({-outside, y}, {speed, 0});
 }
 
 } // namespace tutorial

@@ -26,7 +26,10 @@ void shoot_now_and_then(Entity& enemy, Delta_time) {
   constexpr unsigned mean_steps_between_shots = 1500;
   if (rand_uint(0, mean_steps_between_shots) != 0)
     return;
-  Phys& shot = kvt::entity_mgr->make_required(&enemy, shot_kind, enemy.m_phys.pos).m_phys;
+  Entity* made = kvt::entity_mgr->make_required(&enemy, shot_kind, enemy.m_phys.pos);
+  if (!made)
+    return;
+  Phys& shot = made->m_phys;
   shot.speed = 120;
   shot.deg = aim_deg(shot.pos, target_pos());
 }
@@ -47,10 +50,12 @@ bool Enemy_stream::update(Delta_time dt) {
 }
 
 void Enemy_stream::add_enemy(Vec pos, Vec velocity, Entity::Update_cb behaviour) {
-  Entity& enemy = launch(enemy_kind, pos, velocity);
-  enemy.m_update_cbs.push_back(std::move(behaviour));
-  enemy.m_status.remove_out_of_screen = true;
-  m_enemies.emplace_back(&enemy);
+  Entity* enemy = launch(enemy_kind, pos, velocity);
+  if (!enemy)
+    return;
+  enemy->m_update_cbs.push_back(std::move(behaviour));
+  enemy->m_status.remove_out_of_screen = true;
+  m_enemies.emplace_back(enemy);
 }
 
 bool Spawner_enemy_noshoot::operator()(Delta_time dt) {

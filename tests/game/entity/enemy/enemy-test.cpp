@@ -222,7 +222,7 @@ TEST_F(Enemies, a_cut_tail_waits_out_its_delay_though_new_segments_take_the_free
   const Entity* newcomer = nullptr;
   game.ship().m_update_cbs.emplace_back([&](Entity&, Delta_time) {
     if (!newcomer)
-      newcomer = &kvt::entity_mgr->make_required(nullptr, "enemy.snake.head", {56, 20});
+      newcomer = kvt::entity_mgr->make_required(nullptr, "enemy.snake.head", {56, 20});
   });
   game.step();
   ASSERT_EQ(newcomer, &head);
@@ -245,6 +245,35 @@ TEST_F(Enemies, counts_and_periods_that_would_freeze_the_game_are_refused_by_nam
   };
   for (const auto& row : cases)
     EXPECT_TRUE(has_text(error_of([&] { game.redefine(row.first); }), row.second));
+}
+
+TEST(Full_world, what_the_game_makes_in_it_is_left_out_and_play_goes_on) {
+  Running_game game(Running_game::Start::arena);
+  game.ship().m_status.no_damage = true;
+  game.hold(kvt::keycode::shoot);
+  std::vector<Entity*> shooters{&game.spawn("enemy.cosmic", {256, 60})};
+  for (int i = 0; i < 20; ++i)
+    shooters.push_back(&game.spawn("enemy.cosmic.hunter", {30.f + 20 * i, 340}));
+  // Bullets at rest fill it but for a snake's head and four segments of its fourteen.
+  for (int i = 0; kvt::entity_mgr->carried_count() + 5 < Entity_mgr::max_live; ++i)
+    game.spawn("bullet.hunter", {static_cast<real>(i % 100 * 5), static_cast<real>(150 + i / 100)});
+  const Entity* head = kvt::entity_mgr->make(nullptr, "enemy.snake.head", {400, 200});
+  ASSERT_TRUE(head);
+  game.step();
+  EXPECT_EQ(game.live("enemy.snake.tail").size(), 4U);
+  EXPECT_TRUE(kvt::entity_mgr->is_full());
+
+  // Shots, volleys, stars, and the debris of those that die.
+  for (int step = 0; step < 240 * 2; ++step) {
+    if (step % 40 == 0)
+      shooters[step / 40]->kill();
+    game.step();
+    if (step % 8 == 0)
+      game.draw();
+    ASSERT_LE(kvt::entity_mgr->live_count(), Entity_mgr::max_live) << step;
+  }
+  EXPECT_TRUE(game.ship().m_status.live);
+  EXPECT_TRUE(kvt::entity_mgr->is_full()) << "what is freed is taken again";
 }
 
 } // namespace

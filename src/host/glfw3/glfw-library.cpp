@@ -74,7 +74,7 @@ void defer_current_exception() noexcept {
     pending_exception = std::current_exception();
 }
 
-void set_swap_interval(bool vsync) {
+void set_glfw_swap_interval(bool vsync) {
   glfwSwapInterval(vsync ? 1 : 0);
   check_glfw_error();
 }

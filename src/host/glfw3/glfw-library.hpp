@@ -35,7 +35,7 @@ void defer_current_exception() noexcept;
 
 /// Sets the swap interval of the current context: 1 waits for the monitor, 0 does not. A refusal raises GLFW's error,
 /// and only that (`check_glfw_error`).
-void set_swap_interval(bool vsync);
+void set_glfw_swap_interval(bool vsync);
 
 /// Sets the primary monitor's gamma. A monitor that has none, as under many compositors, only gives a warning.
 void set_monitor_gamma(double gamma);

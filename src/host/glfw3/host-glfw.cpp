@@ -105,7 +105,7 @@ void Host_glfw::init_commands() {
   kvt::set_fullscreen = [this](bool enable) { _set_fullscreen(enable); };
   kvt::set_vsync = [](bool enable) {
     log_debug("vsync: {}", yes_no(enable));
-    set_swap_interval(enable);
+    set_glfw_swap_interval(enable);
   };
   kvt::set_double_buffering = [this](bool enable) { _set_double_buffering(enable); };
   kvt::set_resize_mode = [this](Resize_mode mode) { _set_resize_mode(mode); };

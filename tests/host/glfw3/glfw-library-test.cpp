@@ -23,7 +23,7 @@ void defer_from_callback(const Str& message) {
 // The swap interval is set between the main loop's checks, and a settings read or a settings scene lives with its
 // refusal. What a callback threw is no refusal of vsync, and the main loop is to raise it.
 TEST(Glfw_library, TheVsyncHookLeavesWhatACallbackThrewForTheMainLoop) {
-  kvt::set_vsync = &set_swap_interval;
+  kvt::set_vsync = &set_glfw_swap_interval;
   graphic::monitor_rate = 60;
   defer_from_callback("a key could not be taken");
 

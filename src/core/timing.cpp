@@ -15,8 +15,7 @@ constexpr int lowest_fallback_fps = 90;
 
 /// The host may fail to change the swap interval, as a pending window-system error. The setting stays as asked,
 /// so the player does not lose it to that error, and the pacing that depends on it is still brought up to date.
-/// Only the host's own error is taken so: the hook also raises what a window callback put aside, which is not about
-/// vsync and must reach the top of the program.
+/// Only the host's own error is taken so: anything else is not about vsync, and goes on up.
 void set_swap_interval(bool enable) {
   try {
     kvt::set_vsync(enable);

@@ -53,7 +53,7 @@ TEST(Frame_rate, OnlyTheHostsOwnRefusalOfVsyncIsLoggedAndPassedOver) {
   EXPECT_TRUE(has_text(log_of([] { set_vsync(true); }), "vsync не переключён: the window system refused"));
   EXPECT_TRUE(vsync) << "the setting stays as asked";
 
-  // What a window callback put aside, which the hook raises with its own errors.
+  // Anything else is no refusal of vsync.
   kvt::set_vsync = [](bool) { throw std::bad_alloc(); };
   EXPECT_THROW(set_vsync(false), std::bad_alloc);
 }

@@ -229,6 +229,9 @@ TEST_F(Settings, TheEffectChainIsReportedOnAfterTheSectionsReadBeforeIt) {
   const std::pair<const char*, Str> cases[]{
       {"applied", "{\"first_start\": false, " + chain + "}"},
       {"refused by a later member", "{\"first_start\": false, " + chain + R"(, "game": {"hud": 1}})"},
+      {"refused by the chain itself",
+       R"({"first_start": false, "graphic": {"epge": {"epge_count": 2, "EPGE_0": {"name": "no-such"},)"
+       R"( "EPGE_1": {"name": 5}}}})"},
   };
   for (const auto& [what, text] : cases) {
     // The error line goes to the standard error stream, so only the file shows the order of the two.

@@ -50,6 +50,10 @@ std::optional<Str> take_glfw_error() {
 void check_glfw() {
   if (pending_exception)
     std::rethrow_exception(std::exchange(pending_exception, nullptr));
+  check_glfw_error();
+}
+
+void check_glfw_error() {
   if (const auto error = take_glfw_error()) {
     reset_monitor_gamma_once();
     throw kvt::Error(*error);
@@ -68,6 +72,11 @@ void require_glfw(bool succeeded, Str_view failure) {
 void defer_current_exception() noexcept {
   if (!pending_exception)
     pending_exception = std::current_exception();
+}
+
+void set_glfw_swap_interval(bool vsync) {
+  glfwSwapInterval(vsync ? 1 : 0);
+  check_glfw_error();
 }
 
 void set_monitor_gamma(double gamma) {

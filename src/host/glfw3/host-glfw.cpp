@@ -75,12 +75,6 @@ void measure_monitor(Size canvas) {
     graphic::default_resize_mode = resize_mode_for({mode.width, mode.height}, canvas);
 }
 
-void set_swap_interval(bool vsync) {
-  log_debug("vsync: {}", yes_no(vsync));
-  glfwSwapInterval(vsync ? 1 : 0);
-  check_glfw();
-}
-
 } // namespace
 
 Host_glfw::Host_glfw(int argc, char** argv)
@@ -109,7 +103,10 @@ void Host_glfw::init_commands() {
   kvt::set_gamma = [this](double gamma) { _set_gamma(gamma); };
   kvt::get_time = [this] { return get_time(); };
   kvt::set_fullscreen = [this](bool enable) { _set_fullscreen(enable); };
-  kvt::set_vsync = &set_swap_interval;
+  kvt::set_vsync = [](bool enable) {
+    log_debug("vsync: {}", yes_no(enable));
+    set_glfw_swap_interval(enable);
+  };
   kvt::set_double_buffering = [this](bool enable) { _set_double_buffering(enable); };
   kvt::set_resize_mode = [this](Resize_mode mode) { _set_resize_mode(mode); };
   kvt::set_mouse_cursor_mode = [this](bool show) { _set_mouse_cursor_mode(show); };

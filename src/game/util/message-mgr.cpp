@@ -24,6 +24,8 @@ bool is_lit(const Message& msg) {
 void Message_mgr::print(const Message& msg) {
   if (msg.color != pal8::white)
     log_error("Message_mgr: need impl for other colors");
+  if (msg.on_band)
+    std::erase_if(m_messages, [&](const Message& shown) { return shown.on_band && shown.text == msg.text; });
   m_messages.push_back(msg);
   if (m_messages.size() > max_messages)
     m_messages.pop_front();

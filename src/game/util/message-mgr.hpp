@@ -12,12 +12,13 @@ struct Message {
   Seconds lifetime = 2.5;
   utf32 text{};                       ///< may hold line breaks
   std::function<utf32()> generator{}; ///< live text, appended whenever the message is measured or drawn
-  std::function<void()> on_end{};     ///< runs when the message expires, but not when it is pushed out or cleared
+  std::function<void()> on_end{};     ///< runs when the message expires, not when it is pushed out, replaced or cleared
   blend_pf blend = &blend_diff;
   Pal8 color = pal8::white; ///< only white is supported
   std::uint32_t blink = 0;  ///< the period in frames; 0 is steady
   /// On the dark band along the bottom edge, where it can be read over any scene and no menu draws its rows, in place
-  /// of the centred block. Its lines are not broken: the sender fits them to `Message_mgr::band_text_width`.
+  /// of the centred block. Its lines are not broken: the sender fits them to `Message_mgr::band_text_width`. A notice
+  /// given again while it shows is shown once, so that the band does not grow with each repeat.
   bool on_band = false;
 };
 
@@ -32,7 +33,8 @@ public:
   /// How wide a line on the band may be.
   static int band_text_width(const Image& dst) { return dst.width() - 2 * band_margin.x; }
 
-  /// Queues a message. When the list is full the oldest one gives way.
+  /// Queues a message. When the list is full the oldest one gives way; a band message takes the place of any of the
+  /// same text on the band.
   void print(const Message& msg);
 
   /// Ages the messages. End functions run after the pass, so they may print or clear.

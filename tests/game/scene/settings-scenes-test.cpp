@@ -332,6 +332,18 @@ TEST_F(Settings_scenes_test, the_notice_breaks_a_long_path_into_lines_that_fit) 
   }
 }
 
+TEST_F(Settings_scenes_test, backing_out_of_two_screens_that_save_shows_the_notice_once) {
+  write_text(kvt::cur_dir + kvt::config_file_name, "[");
+  EXPECT_THROW(load_config(), kvt::Error);
+  game.open<Scene_graphic>();
+  game.choose("Post-effects");
+  game.press(keycode::escape);
+  game.press(keycode::escape);
+  EXPECT_EQ(game.scene_name(), "main menu");
+  ASSERT_EQ(kvt::message_mgr->messages().size(), 1u);
+  EXPECT_TRUE(kvt::message_mgr->messages().front().on_band);
+}
+
 TEST_F(Settings_scenes_test, palette_reset_reopens_the_list_and_keeps_the_test_image) {
   game.open<Scene_palette_select>();
   game.choose("Palette : default");

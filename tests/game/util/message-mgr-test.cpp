@@ -1,6 +1,7 @@
 #include "game/util/message-mgr.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
@@ -30,6 +31,26 @@ TEST(MessageList, KeepsTheNewestAndEndsNoneThatItDrops) {
   list.clear();
   EXPECT_TRUE(has_text(log_of([&] { list.print({.color = 7}); }), "need impl for other colors"));
   EXPECT_EQ(list.messages().size(), 1u);
+}
+
+TEST(MessageList, ABandMessageGivenAgainReplacesOnlyTheSameTextOnTheBand) {
+  Message_mgr list;
+  list.print({.lifetime = 1, .text = U"notice", .on_end = [] { ADD_FAILURE(); }, .on_band = true});
+  list.print({.text = U"notice"});
+  list.print({.text = U"other", .on_band = true});
+  list.print({.text = U"notice"});
+  list.print({.lifetime = 5, .text = U"notice", .on_band = true});
+
+  using Shown = std::tuple<utf32, bool, Seconds>;
+  std::vector<Shown> shown;
+  for (const Message& msg : list.messages())
+    shown.emplace_back(msg.text, msg.on_band, msg.lifetime);
+  const std::vector<Shown> expected{
+      {U"notice", false, 2.5}, {U"other", true, 2.5}, {U"notice", false, 2.5}, {U"notice", true, 5}};
+  EXPECT_EQ(shown, expected);
+  // Past the lifetime of the one replaced, which would end now had it stayed.
+  list.update(2);
+  list.update(2);
 }
 
 TEST(MessageList, DrawsOneCentredBlockInWhichDarkMessagesKeepTheirLines) {

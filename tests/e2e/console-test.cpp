@@ -10,13 +10,6 @@ void enter(Game_driver& game, const Str& line) {
   game.press({"Return"});
 }
 
-std::size_t count_of(Str_view text, Str_view part) {
-  std::size_t count = 0;
-  for (auto at = text.find(part); at != Str::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
-
 TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   Game_driver game;
   game.configure();

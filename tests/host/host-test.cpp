@@ -48,13 +48,6 @@ protected:
   void _update_viewport(const Viewport&) override {}
 };
 
-std::size_t count_of(Str_view text, Str_view part) {
-  std::size_t count = 0;
-  for (auto at = text.find(part); at != Str_view::npos; at = text.find(part, at + part.size()))
-    ++count;
-  return count;
-}
-
 } // namespace
 
 TEST(Host, AnExitAfterAFailedReloadKeepsThePlayersFileAndEndsWell) {

@@ -32,3 +32,11 @@ inline testing::AssertionResult has_text(Str_view text, Str_view part) {
     return testing::AssertionSuccess() << '"' << part << "\" is in \"" << text << '"';
   return testing::AssertionFailure() << '"' << part << "\" is not in \"" << text << '"';
 }
+
+/// How often the part stands in the text, not overlapping.
+inline std::size_t count_of(Str_view text, Str_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != Str_view::npos; at = text.find(part, at + part.size()))
+    ++count;
+  return count;
+}

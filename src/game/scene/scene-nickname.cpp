@@ -1,6 +1,7 @@
 #include "game/scene/scene-nickname.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "core/game-settings.hpp"
 #include "core/keys.hpp"
@@ -29,6 +30,14 @@ utf32 page_text() {
   return text;
 }
 
+/// Puts the name back together as it was typed.
+void join_entered_lines() {
+  utf32 text;
+  for (const utf32& line : std::exchange(kvt::text_input_lines, {}))
+    text += line;
+  kvt::set_text_input(text + kvt::text_input);
+}
+
 } // namespace
 
 Scene_nickname::Scene_nickname() {
@@ -41,13 +50,11 @@ Scene_nickname::~Scene_nickname() {
   kvt::text_input_mode = false;
 }
 
-// On a first start the language scene covers this one, and its Enter must not end the hidden line.
-void Scene_nickname::on_covered() {
-  kvt::text_input_mode = false;
-}
-
 void Scene_nickname::update(Delta_time) {
-  kvt::text_input_mode = true;
+  // Text entry stays on while a scene above has the keys, as the language choice on a first start does, so the Enters
+  // that worked that scene have cut the name into lines. They confirmed nothing here.
+  if (kvt::scene_mgr.came_back() && !kvt::text_input_lines.empty())
+    join_entered_lines();
   m_editor.update();
 
   const std::optional<utf32> name = kvt::take_entered_line();

@@ -10,7 +10,6 @@ public:
 
   void update(Delta_time dt) override;
   void draw(Image& dst) override;
-  void on_covered() override;
   Str name() const override { return "nickname"; }
 
 private:

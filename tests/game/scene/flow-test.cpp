@@ -146,6 +146,27 @@ TEST_F(Flow_test, nickname_is_edited_at_the_cursor_and_kept_only_by_enter) {
   EXPECT_EQ(game.scene_name(), "main menu");
 }
 
+TEST_F(Flow_test, nickname_under_another_scene_keeps_text_entry_and_its_text) {
+  // An Enter as the host takes it: while a scene takes text, it also ends the line.
+  const auto press_enter = [this] {
+    if (kvt::text_input_mode)
+      kvt::end_text_input_line();
+    game.press(keycode::enable);
+  };
+  kvt::nickname = U"Ada";
+  open<Scene_nickname>();
+  open<Scene_locale_select>();
+  game.press(keycode::console);
+  EXPECT_EQ(game.scene_name(), "locale select") << "no console may take the line from under the name";
+  press_enter();
+  ASSERT_EQ(game.scene_name(), "nickname");
+  EXPECT_EQ(kvt::text_input, U"Ada") << "the Enter that chose the language ended no name";
+  game.type(U"m");
+  press_enter();
+  EXPECT_EQ(kvt::nickname, U"Adam");
+  EXPECT_EQ(game.scene_name(), "main menu");
+}
+
 TEST_F(Flow_test, tutorial_comes_first_until_a_normal_game_has_been_started) {
   kvt::difficulty = Difficulty::hardcore;
   choose(0);

@@ -385,13 +385,13 @@ TEST_F(Settings, ARefusedFileChangesNoProgramWideVariable) {
   std::istringstream names(
       "first_start enable_replay need_tutorial empty_level_first start_script screenshots_dir archive_file_name "
       "os_resources_dir replays_dir config_reads().canvas_size canvas_w canvas_h enable_motion_interp fullscreen "
-      "draw_border show_mouse_cursor "
-      "resize_mode light_quality motion_blur_mode blur_mode motion_blur_quality_mul blink_particles "
-      "max_motion_blur_quality_reduct start_focused palette_file frame_skip auto_frame_skip graphic::gamma show_fps "
-      "heat_distort_mode test_image_path graphic::epges vsync wait_frame wait_frame_bak disable_frame_limit target_fps "
-      "cpu_safe autoopt_timeout_max log_file_name kvt::log_config.stream_terminal kvt::log_config.stream_info "
-      "kvt::log_config.stream_warning kvt::log_config.stream_debug kvt::log_config.stream_error rnd_pal_after_death "
-      "collider_autoopt hud_name priority menu_bgp autoswith_bgp kvt::locale_path kvt::nickname keys_info kvt::config");
+      "draw_border show_mouse_cursor resize_mode light_quality motion_blur_mode blur_mode motion_blur_quality_mul "
+      "blink_particles max_motion_blur_quality_reduct start_focused palette_file frame_skip auto_frame_skip "
+      "graphic::gamma show_fps heat_distort_mode test_image_path graphic::epges vsync wait_frame wait_frame_bak "
+      "disable_frame_limit target_fps cpu_safe autoopt_timeout_max log_file_name kvt::log_config.stream_terminal "
+      "kvt::log_config.stream_info kvt::log_config.stream_warning kvt::log_config.stream_debug "
+      "kvt::log_config.stream_error rnd_pal_after_death collider_autoopt hud_name priority menu_bgp autoswith_bgp "
+      "kvt::locale_path kvt::nickname keys_info kvt::config");
   for (Str name; names >> name;)
     EXPECT_NE(std::find(applied.begin(), applied.end(), name), applied.end()) << name;
 }

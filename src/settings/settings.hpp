@@ -45,8 +45,6 @@ struct Config_reads {
   int progress;
   std::optional<std::array<int, 2>> canvas_size;
   Str path; ///< the file that the last read named
-
-  bool operator==(const Config_reads&) const = default;
 };
 Config_reads config_reads();
 void restore_config_reads(const Config_reads& reads);

@@ -361,33 +361,40 @@ TEST_F(Settings, ARefusedFileChangesNoProgramWideVariable) {
       // The first, read after a file that clears it, so that setting what its absence gives would show too.
       {"/first_start", R"(member "first_start")", R"({"first_start": false, "graphic": {"sync": {"vsync": true}}})"},
   };
+  // The nickname is read from its own file, which this install lacks, once a file is applied: one typed since the
+  // last read is lost then, and only then.
+  const auto read_before = [&](Str_view text, test::Saved_state& state) {
+    load_text(text);
+    kvt::nickname = U"typed";
+    test::save_program_state(state);
+  };
   for (const auto& fault : faults) {
-    load_text(fault.before);
     test::Saved_state before;
-    test::save_program_state(before);
+    read_before(fault.before, before);
     json refused = file;
     refused[json::json_pointer(fault.member)] = "wrong";
     write_text(m_path, refused.dump());
     EXPECT_TRUE(has_text(error_of(&load_config), fault.place));
-    EXPECT_EQ(before.changed(), Strs{"config_reads()"}) << fault.member << ": only that a reload failed is noted";
+    EXPECT_EQ(before.changed(), Strs{"config_reads().progress"})
+        << fault.member << ": only that a reload failed is noted";
     before.restore();
   }
 
   // The same file without its fault sets every variable that the file names.
-  load_text(before_the_file);
   test::Saved_state before;
-  test::save_program_state(before);
+  read_before(before_the_file, before);
   load_text(file.dump());
   const Strs applied = before.changed();
   std::istringstream names(
       "first_start enable_replay need_tutorial empty_level_first start_script screenshots_dir archive_file_name "
-      "os_resources_dir replays_dir canvas_w canvas_h enable_motion_interp fullscreen draw_border show_mouse_cursor "
-      "resize_mode light_quality motion_blur_mode blur_mode motion_blur_quality_mul blink_particles "
-      "max_motion_blur_quality_reduct start_focused palette_file frame_skip auto_frame_skip graphic::gamma show_fps "
-      "heat_distort_mode test_image_path graphic::epges vsync wait_frame wait_frame_bak disable_frame_limit target_fps "
-      "cpu_safe autoopt_timeout_max log_file_name kvt::log_config.stream_terminal kvt::log_config.stream_info "
-      "kvt::log_config.stream_warning kvt::log_config.stream_debug kvt::log_config.stream_error rnd_pal_after_death "
-      "collider_autoopt hud_name priority menu_bgp autoswith_bgp kvt::locale_path keys_info");
+      "os_resources_dir replays_dir config_reads().canvas_size canvas_w canvas_h enable_motion_interp fullscreen "
+      "draw_border show_mouse_cursor resize_mode light_quality motion_blur_mode blur_mode motion_blur_quality_mul "
+      "blink_particles max_motion_blur_quality_reduct start_focused palette_file frame_skip auto_frame_skip "
+      "graphic::gamma show_fps heat_distort_mode test_image_path graphic::epges vsync wait_frame wait_frame_bak "
+      "disable_frame_limit target_fps cpu_safe autoopt_timeout_max log_file_name kvt::log_config.stream_terminal "
+      "kvt::log_config.stream_info kvt::log_config.stream_warning kvt::log_config.stream_debug "
+      "kvt::log_config.stream_error rnd_pal_after_death collider_autoopt hud_name priority menu_bgp autoswith_bgp "
+      "kvt::locale_path kvt::nickname keys_info kvt::config");
   for (Str name; names >> name;)
     EXPECT_NE(std::find(applied.begin(), applied.end(), name), applied.end()) << name;
 }

@@ -172,11 +172,26 @@ void keep_process(Saved_state& state) {
   state.keep_by("omp_get_max_threads()", &omp_get_max_threads, &omp_set_num_threads);
 }
 
+/// One part of what the reads of the settings file leave to the next, named apart, as a refused file moves only the
+/// progress.
+template <auto part>
+void keep_config_read(Saved_state& state, Str name) {
+  state.keep_by(
+      std::move(name), [] { return config_reads().*part; },
+      [](const auto& saved) {
+        Config_reads reads = config_reads();
+        reads.*part = saved;
+        restore_config_reads(reads);
+      });
+}
+
 /// The objects that the start-up makes. Restored first, so that what they hold ends while the settings that it may
 /// read are still those of the test.
 void keep_objects(Saved_state& state) {
   KVT_KEEP(state, kvt::config);
-  state.keep_by("config_reads()", &config_reads, &restore_config_reads);
+  keep_config_read<&Config_reads::progress>(state, "config_reads().progress");
+  keep_config_read<&Config_reads::canvas_size>(state, "config_reads().canvas_size");
+  keep_config_read<&Config_reads::path>(state, "config_reads().path");
   KVT_KEEP(state, sprite_store, generated_name_uses, store_locale, graphic::epges, get_epge_makers());
   state.keep_holder(kvt::archive, "kvt::archive");
   KVT_KEEP(state, kvt::archive_opening_error);

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "core/game-settings.hpp"
+#include "game/cmd/cmd.hpp"
 #include "game/entity/collider/colliders.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "game/level/level-space.hpp"
@@ -65,6 +66,7 @@ void full_world(benchmark::State& state, const char* kind) {
   for ([[maybe_unused]] auto _ : state)
     state.SetIterationTime(time_of([&] { game.step(); }) + time_of([&] { game.draw(); }));
   state.counters["live"] = static_cast<double>(kvt::entity_mgr->live_count());
+  state.counters["pairs"] = static_cast<double>(kvt::entity_mgr->pairs_tried());
   state.SetLabel(Str(collider.name));
 }
 BENCHMARK_CAPTURE(full_world, hunter_bullets, "bullet.hunter")
@@ -77,5 +79,18 @@ BENCHMARK_CAPTURE(full_world, cosmics, "enemy.cosmic")
     ->Iterations(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// An instant script's steps count their collision pairs as commands: the time of a cheap command, against that of
+/// a `full_world` row of bullets over its counter `pairs`, gives the rate.
+void cheap_command(benchmark::State& state) {
+  Running_game game(Start::arena);
+  Cmd cmd;
+  cmd.m_log_console = false;
+  constexpr int runs = 100'000;
+  for ([[maybe_unused]] auto _ : state)
+    cmd.exec(fmt::format("rep {} cls", runs));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * runs);
+}
+BENCHMARK(cheap_command)->Unit(benchmark::kMillisecond);
 
 } // namespace

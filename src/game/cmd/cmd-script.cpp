@@ -14,6 +14,10 @@ namespace {
 /// A longer line is no console line but a file that is not a script, and growing it could take the machine's memory.
 constexpr std::size_t max_line_length = std::size_t{1} << 20;
 
+/// The collision pairs that an entity step offers or tests in the time of one cheap command such as `cls`
+/// (docs/performance.md). A pair costs little, but a crowd in one place has millions of them.
+constexpr std::size_t pairs_per_command = 100;
+
 /// A file of console lines, and the messages about it.
 class Script_file {
 public:
@@ -113,14 +117,14 @@ public:
 
 private:
   /// What a line has made can be found only after a step. A step costs as much as many commands, so that a long
-  /// script cannot hold the picture by its steps alone, it counts one for the manager and one for each entity that it
-  /// carries: every slot that it walks, a dead one's too, and every entity that it makes, such as the debris of those
-  /// that die in it.
+  /// script cannot hold the picture by its steps alone, it counts one for the manager, one for each entity that it
+  /// carries (every slot that it walks, a dead one's too, and every entity that it makes, such as the debris of those
+  /// that die in it), and the collision pairs that it tries.
   void step_entities() {
     if (!kvt::entity_mgr)
       return;
     kvt::entity_mgr->update(kvt::target_update_time);
-    m_cmd.add_work(1 + kvt::entity_mgr->carried_count());
+    m_cmd.add_work(1 + kvt::entity_mgr->carried_count() + kvt::entity_mgr->pairs_tried() / pairs_per_command);
   }
 
   Cmd& m_cmd;

@@ -159,6 +159,10 @@ void Entity_mgr::resolve_collisions() {
   m_collider_time = kvt::get_time() - start;
 }
 
+std::size_t Entity_mgr::pairs_tried() const {
+  return m_collider ? m_collider->pairs_tried() : 0;
+}
+
 void Entity_mgr::update_entities(Delta_time dt) {
   for (std::size_t i = 0; i < entities().size(); ++i) // NOLINT(modernize-loop-convert)
     if (Entity& entity = *entities()[i]; entity.m_status.live)

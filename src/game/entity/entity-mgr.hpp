@@ -81,6 +81,8 @@ public:
   std::size_t live_count() const;
   /// Every slot, live or dead, and every entity made since the last step: what the next step walks.
   std::size_t carried_count() const { return m_entities.size(); }
+  /// The pairs that the last step's collision pass offered and tested (`Collider::pairs_tried`).
+  std::size_t pairs_tried() const;
   std::uint64_t allocated_bytes() const { return m_entities.allocated_bytes(); }
 
   /// Null until a ship is made. A dead ship stays the player.

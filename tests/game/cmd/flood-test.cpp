@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <span>
 
+#include "core/game-settings.hpp"
 #include "core/paths.hpp"
 #include "core/task.hpp"
 #include "dialogue.hpp"
 #include "game/cmd/runaway.hpp"
+#include "game/entity/collider/colliders.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "support/expect.hpp"
 #include "support/game/headless-game.hpp"
@@ -158,6 +160,35 @@ TEST(Flood, AnInstantScriptsStepCountsTheSlotsOfTheDeadToo) {
   Str answers = take_answers();
   EXPECT_EQ(std::ranges::count(answers, '!'), 1) << answers;
   EXPECT_TRUE(has_text(answers, too_many_in_a_step)) << answers;
+}
+
+TEST(Flood, AnInstantScriptsStepCountsTheCollisionPairsOfACrowdInOnePlace) {
+  // Bullets at rest in one place are near each other, so every resolver tries each of their pairs in each step.
+  constexpr std::size_t crowd = 1'000;
+  constexpr std::size_t pairs = crowd * (crowd - 1) / 2;
+  constexpr std::size_t pairs_per_command = 100;
+  constexpr std::uint64_t most_lines = max_step_commands / (1 + (crowd + 1) + pairs / pairs_per_command + 1) + 1;
+  Str lines;
+  for (int i = 0; i < 2'000; ++i)
+    lines += "tick\n";
+  collider_autoopt = false;
+  for (const Collider_kind& kind : std::span(g_colliders).subspan(1)) {
+    Running_game game(Running_game::Start::arena);
+    write_text(kvt::cur_dir + "ticks.txt", lines);
+    kvt::entity_mgr->set_collider(kind.make());
+    for (std::size_t i = 0; i < crowd; ++i)
+      game.spawn("bullet.hunter", {100, 100});
+    game.step();
+    Counting_console console;
+    console.ask("script_instant ticks.txt");
+    game.step();
+    const std::uint64_t ticks = console.take_ticks();
+    EXPECT_GT(ticks, 0) << kind.name;
+    EXPECT_LE(ticks, most_lines) << kind.name;
+    const Str answers = take_answers();
+    EXPECT_EQ(std::ranges::count(answers, '!'), 1) << kind.name << ": " << answers;
+    EXPECT_TRUE(has_text(answers, too_many_in_a_step)) << kind.name << ": " << answers;
+  }
 }
 
 TEST(Flood, AFullWorldEndsEachLineThatWouldMakeMoreWithOneError) {

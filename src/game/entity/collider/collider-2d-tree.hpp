@@ -9,6 +9,7 @@
 class Collider_2d_tree final : public Collider {
 public:
   void resolve(std::span<Entity* const> entities) override;
+  std::size_t pairs_tried() const override { return m_search.pairs_tried(); }
 
   /// The outline of every node of the last tree that was built.
   void draw_debug(Image& dst, Vec offset) const override;

@@ -18,8 +18,11 @@ Rect enclose(const Rect& a, const Rect& b) {
 void Collider_experimental::resolve(std::span<Entity* const> entities) {
   m_search.gather(entities, Contact_search::Scope::anywhere);
   m_cluster_count = 0;
-  for (const Contact_search::Index index : m_search.everyone())
+  m_cluster_tests = 0;
+  for (const Contact_search::Index index : m_search.everyone()) {
+    m_cluster_tests += m_cluster_count;
     add_to_clusters(index);
+  }
   for (const Cluster& cluster : std::span(m_clusters).first(m_cluster_count))
     m_search.search_group(cluster.members);
   m_search.record_contacts();

@@ -9,6 +9,8 @@
 class Collider_experimental final : public Collider {
 public:
   void resolve(std::span<Entity* const> entities) override;
+  /// A body tried against a cluster counts as a pair.
+  std::size_t pairs_tried() const override { return m_search.pairs_tried() + m_cluster_tests; }
 
   /// The outline of each cluster.
   void draw_debug(Image& dst, Vec offset) const override;
@@ -24,4 +26,5 @@ private:
   Contact_search m_search;
   std::vector<Cluster> m_clusters; ///< those from `m_cluster_count` on only keep their storage
   std::size_t m_cluster_count{};
+  std::size_t m_cluster_tests{}; ///< in the last `resolve`
 };

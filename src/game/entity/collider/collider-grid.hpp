@@ -7,6 +7,7 @@
 class Collider_grid final : public Collider {
 public:
   void resolve(std::span<Entity* const> entities) override;
+  std::size_t pairs_tried() const override { return m_search.pairs_tried(); }
 
   /// The cells, each with the number of its entities.
   void draw_debug(Image& dst, Vec offset) const override;

@@ -68,8 +68,12 @@ void Collider_qtree::resolve(std::span<Entity* const> entities) {
   for (const Index index : m_search.everyone())
     insert(*m_root, index);
 
+  // Each body is offered with every member of the leaves that it reaches, its own among them.
   const std::size_t count = m_search.bodies().size();
-  m_search.search(count, count * query_cost, [this](std::size_t i, Contact_search::Pairs& found) {
+  std::size_t pair_count = count * query_cost;
+  for (const Qtree* node : m_visited)
+    pair_count += node->list.size() * node->list.size();
+  m_search.search(count, pair_count, [this](std::size_t i, Contact_search::Pairs& found) {
     const Contact_search::Body& body = m_search.bodies()[i];
     if (m_root->is_reached_by(body))
       offer_neighbours(*m_root, static_cast<Index>(i), found);

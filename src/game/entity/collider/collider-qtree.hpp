@@ -12,6 +12,7 @@ public:
   Collider_qtree(int max_depth, std::size_t capacity, int width, int height);
 
   void resolve(std::span<Entity* const> entities) override;
+  std::size_t pairs_tried() const override { return m_search.pairs_tried(); }
 
   /// A cross in every node that has split.
   void draw_debug(Image& dst, Vec offset) const override;

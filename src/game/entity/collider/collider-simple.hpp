@@ -11,6 +11,7 @@ public:
     m_search.search_group(m_search.everyone());
     m_search.record_contacts();
   }
+  std::size_t pairs_tried() const override { return m_search.pairs_tried(); }
 
 private:
   Contact_search m_search;

@@ -16,6 +16,9 @@ public:
   /// Records each contact on both of its entities, and changes nothing else. It keeps no pointer to them.
   virtual void resolve(std::span<Entity* const> entities) = 0;
 
+  /// How many pairs the last `resolve` offered and tested, as `Contact_search::pairs_tried` counts them.
+  virtual std::size_t pairs_tried() const { return 0; }
+
   /// Draws how the last `resolve` divided the space.
   virtual void draw_debug(Image& /*dst*/, Vec /*offset*/) const {}
 };

@@ -38,6 +38,7 @@ void Contact_search::gather(std::span<Entity* const> entities, Scope scope) {
   m_bodies.clear();
   m_filters.clear();
   m_everyone.clear();
+  m_pairs_tried = 0;
   for (Entity* entity : entities) {
     if (!entity->m_status.live || !entity->m_status.collidable)
       continue;

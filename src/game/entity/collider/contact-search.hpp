@@ -60,8 +60,13 @@ public:
   /// pairs they will offer, makes that worth while.
   template <class Job>
   void search(std::size_t job_count, std::size_t pair_count, const Job& job) {
+    m_pairs_tried += pair_count;
     run_jobs(job_count, pair_count, std::cref(job));
   }
+
+  /// The sum of the guesses of every `search` since `gather`, polygon tests included: what the step has cost in
+  /// pairs, the same on every machine.
+  std::size_t pairs_tried() const { return m_pairs_tried; }
 
   /// Keeps the pair if `a` is on the screen and the two may touch. A pair may be offered many times.
   void offer(Index a, Index b, Pairs& found) const {
@@ -107,4 +112,5 @@ private:
   std::vector<Type_id> m_classes; ///< those met so far; the place gives a class its bit
   std::vector<Thread_pairs> m_found;
   Pairs m_pairs;
+  std::size_t m_pairs_tried = 0;
 };

@@ -1,7 +1,5 @@
 #include "game/scene/flow-items.hpp"
 
-#include <limits>
-
 #include "core/game-settings.hpp"
 #include "core/locale.hpp"
 #include "engine/graphic/font/fonts.hpp"
@@ -20,39 +18,15 @@ namespace {
 /// Longer than a console line's, as the player did not ask for it and has a path to read.
 constexpr Seconds unsaved_settings_lifetime = 5;
 
-/// Lines no wider than `width`. A path has no spaces, so it is broken after the last '/' that the line holds, or where
-/// the line is full when it holds none.
-utf32 break_path(Text_view path, const Font_base& font, int width) {
-  utf32 broken;
-  utf32 line;
-  for (const char32_t c : path) {
-    line += c;
-    while (line.size() > 1 && font.text_width(line) > width) {
-      const std::size_t slash = line.rfind(U'/', line.size() - 2);
-      const std::size_t cut = slash == utf32::npos ? line.size() - 1 : slash + 1;
-      broken.append(line, 0, cut).push_back(U'\n');
-      line.erase(0, cut);
-    }
-  }
-  return broken + line;
-}
-
 /// Tells the player that what they changed will not be kept, and which file to mend: in their language, on the band
 /// along the bottom edge, which no menu's rows reach, and fitted to the canvas.
 void show_unsaved_settings(const Str& file) {
   if (!kvt::message_mgr)
     return;
-  utf32 lead = get_locale_str("options.not_saved");
-  utf32 path = U'"' + utf8_to_32_lossy(file) + U'"';
-  if (graphic::font && graphic::canvas) {
-    const int width = Message_mgr::band_text_width(*graphic::canvas);
-    lead = wrap_text(lead, *graphic::font, {width, std::numeric_limits<int>::max()});
-    // The wrapping leaves a space after the last word.
-    while (lead.ends_with(U' '))
-      lead.pop_back();
-    path = break_path(path, *graphic::font, width);
-  }
-  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = lead + U'\n' + path, .on_band = true});
+  utf32 text = get_locale_str("options.not_saved") + U"\n\"" + utf8_to_32_lossy(file) + U'"';
+  if (graphic::font && graphic::canvas)
+    text = break_lines(text, *graphic::font, Message_mgr::band_text_width(*graphic::canvas));
+  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = text, .on_band = true});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/timing.hpp"
 #include "engine/graphic/font/fonts.hpp"
+#include "engine/graphic/font/text-block.hpp"
 #include "util/log.hpp"
 
 namespace {
@@ -52,18 +53,37 @@ void Message_mgr::draw(Image& dst) const {
   draw_band(dst);
 }
 
+utf32 Message_mgr::block_text(const Message& msg, const Image& dst) const {
+  utf32 text = full_text(msg);
+  const Font_base& font = *graphic::font;
+  if (font.text_width(text) <= dst.width())
+    return text;
+  // The block is centred by the font's measure, which counts a line break as a character of the line that it opens;
+  // without room for one, the lines would reach into the margins.
+  const int width = band_text_width(dst) - (font.text_width(U"\n") - font.text_width(U""));
+  const auto broken =
+      std::ranges::find_if(m_broken, [&](const Broken_text& b) { return b.width == width && b.text == text; });
+  if (broken != m_broken.end())
+    return broken->lines;
+  if (m_broken.size() == 2 * max_messages)
+    m_broken.pop_front();
+  utf32 lines = break_lines(text, font, width);
+  return m_broken.emplace_back(Broken_text{std::move(text), width, std::move(lines)}).lines;
+}
+
 void Message_mgr::draw_block(Image& dst) const {
   utf32 block;
   for (const Message& msg : m_messages)
     if (!msg.on_band)
-      block += full_text(msg) + U'\n';
+      block += block_text(msg, dst) + U'\n';
   const Veci size = graphic::font->text_size(block);
   Vec pos = Vec(dst.width() - size.x, dst.height() - size.y) / 2;
 
+  // A message's lines, broken or not, are drawn together, and the next message starts below all of them.
   for (const Message& msg : m_messages) {
     if (msg.on_band)
       continue;
-    const utf32 text = full_text(msg);
+    const utf32 text = block_text(msg, dst);
     if (is_lit(msg))
       graphic::font->draw(dst, Veci(pos), text, msg.blend, static_cast<int>(graphic::frame_count));
     pos.y += static_cast<real>(graphic::font->text_height(text));

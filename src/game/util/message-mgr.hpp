@@ -41,6 +41,9 @@ public:
   void update(Delta_time dt);
 
   void draw(Image& dst) const;
+  /// The text of a message that is not on the band, as the block draws it into `dst`: one that would run past an edge
+  /// is broken into lines no wider than the band's, which keep clear of the edges; one that fits is left as it is.
+  utf32 block_text(const Message& msg, const Image& dst) const;
   void clear() { m_messages.clear(); }
 
   const std::deque<Message>& messages() const { return m_messages; }
@@ -50,6 +53,16 @@ private:
   void draw_band(Image& dst) const;
 
   std::deque<Message> m_messages;
+
+  /// A text as broken for the block, for an image this wide.
+  struct Broken_text {
+    utf32 text;
+    int width = 0;
+    utf32 lines;
+  };
+  /// Breaking measures the line at every character, too slow to do again in every frame. These are the texts broken
+  /// last, as many as the list holds messages for each of two widths (the fonts are made once, at start-up).
+  mutable std::deque<Broken_text> m_broken;
 };
 
 namespace kvt {

@@ -5,15 +5,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "core/graphic-settings.hpp"
+#include "core/paths.hpp"
 #include "core/text-input.hpp"
+#include "core/timing.hpp"
 #include "dialogue.hpp"
+#include "engine/graphic/font/fonts.hpp"
 #include "engine/graphic/image/canvas.hpp"
 #include "game/cmd/scene-table.hpp"
 #include "game/scene/scene-mgr.hpp"
+#include "game/util/message-mgr.hpp"
 #include "support/game/running-game.hpp"
+#include "support/pictures.hpp"
 #include "support/vandal.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -139,6 +146,58 @@ TEST(ConsoleScene, DrawsItsLineBrightOverADimmedStill) {
   EXPECT_TRUE(row_has_white(24)) << "the prompt";
   EXPECT_FALSE(row_has_white(10));
   EXPECT_EQ(game.draw()(400, 100), 200 - 30 - 110) << "the still does not darken from frame to frame";
+}
+
+TEST(ConsoleScene, ShowsARefusedReloadsErrorWholeInLinesThatKeepClearOfTheEdges) {
+  for (const Str_view canvas_size : {"", R"(, "graphic": {"canvas_size": [256, 192]})"}) {
+    SCOPED_TRACE(canvas_size);
+    Headless_game game(R"({"first_start": false, "game": {"locale": "locales/EN.json"})" + Str(canvas_size) + "}");
+    game.press(keycode::console);
+    // A file made bad after the start, by hand.
+    write_text(kvt::cur_dir + kvt::config_file_name, R"({"graphic": {"sync": {"vsync": "yes"}}})");
+    enter(game, U"config_reload");
+    ASSERT_EQ(kvt::message_mgr->messages().size(), 1u);
+    const Message& error = kvt::message_mgr->messages().front();
+    const Font_base& font = *graphic::font;
+    const Image& canvas = *graphic::canvas;
+    ASSERT_GT(font.text_width(error.text), canvas.width());
+
+    // Only the spaces where lines were broken are gone, and the member stands whole on a line.
+    const utf32 shown = kvt::message_mgr->block_text(error, canvas);
+    const auto without_spaces = [](utf32 text) {
+      std::erase_if(text, [](char32_t c) { return c == U' ' || c == U'\n'; });
+      return text;
+    };
+    EXPECT_EQ(without_spaces(shown), without_spaces(error.text));
+    utf32 member;
+    for (const auto& part : std::views::split(shown, U'\n'))
+      if (const utf32 line(part.begin(), part.end()); line.find(U"\"graphic\".\"sync\".\"vsync\")") != utf32::npos)
+        member = line;
+    EXPECT_FALSE(member.empty()) << utf32_to_8(shown);
+
+    // The screen shows what the list draws, the block of those lines, and nothing of it within the band's margin
+    // of either edge.
+    const std::uint32_t frame = graphic::frame_count;
+    const Image with = game.draw();
+    graphic::frame_count = frame;
+    Image alone(canvas.width(), canvas.height());
+    kvt::message_mgr->draw(alone);
+    kvt::message_mgr->clear();
+    const Image without = game.draw();
+    for (int i = 0; i < with.size(); ++i)
+      ASSERT_EQ(with[i] != without[i], alone[i] != pal8::black) << i % with.width() << ", " << i / with.width();
+    const Veci block = font.text_size(shown + U'\n');
+    Image expected(canvas.width(), canvas.height());
+    font.draw(expected, {(canvas.width() - block.x) / 2, (canvas.height() - block.y) / 2}, shown, blend_diff,
+              static_cast<int>(frame));
+    EXPECT_TRUE(same_pixels(alone, expected));
+    const int margin = Message_mgr::band_margin.x;
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < margin; ++x) {
+        ASSERT_EQ(alone(x, y), pal8::black) << x << ", " << y;
+        ASSERT_EQ(alone(canvas.width() - 1 - x, y), pal8::black) << canvas.width() - 1 - x << ", " << y;
+      }
+  }
 }
 
 TEST(SceneTable, EveryRowOpensTheSceneOfItsName) {

@@ -104,3 +104,38 @@ TEST(MessageList, DrawsTheBandMessagesApartOnABlackBandAlongTheBottomEdge) {
   list.draw(drawn);
   EXPECT_TRUE(same_pixels(drawn, expected));
 }
+
+TEST(MessageList, BreaksAMessageThatWouldRunPastAnEdgeIntoLinesThatStayTogether) {
+  test::init_engine();
+  load_fonts();
+  // Widths that can be counted: n cells of the monospace font measure 12 n + 1 pixels, a line break being a cell.
+  std::swap(graphic::font, graphic::font_mono);
+  const Font_base& font = *graphic::font;
+  Message_mgr list;
+  list.print({.text = U"ab cd/efghijk"});
+  list.print({.text = U"short", .blend = blend_past});
+
+  const struct {
+    int width;
+    utf32 first;
+    int lines;
+    int block_width;
+  } cases[] = {
+      // 13 cells are 157 pixels: within 300 the message is left as it is.
+      {300, U"ab cd/efghijk", 1, 157},
+      // Not within 100, so it is broken to the band's 100 - 2 × 8 = 84 pixels, less the cell that a line break adds
+      // to the line that it opens: 72 pixels, five cells. The block is six cells wide: "\nefghi".
+      {100, U"ab\ncd/\nefghi\njk", 4, 73},
+  };
+  for (const auto& c : cases) {
+    const int line = font.text_height(U"x");
+    const Veci pos{(c.width - c.block_width) / 2, (200 - (c.lines + 2) * line) / 2};
+    Image expected(c.width, 200);
+    font.draw(expected, pos, c.first, blend_diff, static_cast<int>(graphic::frame_count));
+    font.draw(expected, {pos.x, pos.y + c.lines * line}, U"short");
+    Image drawn(c.width, 200);
+    list.draw(drawn);
+    EXPECT_TRUE(drawn == expected) << c.width;
+    EXPECT_EQ(list.block_text(list.messages().front(), drawn), c.first);
+  }
+}

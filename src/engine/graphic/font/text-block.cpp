@@ -33,6 +33,43 @@ utf32 wrap_text(Text_view text, const Font_base& font, Veci area) {
   return result + line;
 }
 
+utf32 break_lines(Text_view text, const Font_base& font, int width) {
+  utf32 broken;
+  utf32 line;
+  // Spaces where a line is broken go with the break, on both sides of it.
+  bool after_break = false;
+  const auto break_line = [&](std::size_t end, std::size_t rest) {
+    const Text_view kept = Text_view(line).substr(0, end);
+    broken.append(kept.substr(0, kept.find_last_not_of(U' ') + 1)).push_back(U'\n');
+    line.erase(0, rest);
+    after_break = true;
+  };
+  for (const char32_t c : text) {
+    if (c == U'\n') {
+      broken.append(line).push_back(c);
+      line.clear();
+      after_break = false;
+      continue;
+    }
+    if (c == U' ' && after_break && line.empty())
+      continue;
+    line += c;
+    while (line.size() > 1 && font.text_width(line) > width) {
+      if (c == U' ') {
+        break_line(line.size(), line.size());
+        break;
+      }
+      // Not at the line's first character, which would be all that the line kept.
+      const std::size_t gap = line.find_last_of(U" /", line.size() - 2);
+      if (gap == utf32::npos || gap == 0)
+        break_line(line.size() - 1, line.size() - 1);
+      else
+        break_line(line[gap] == U'/' ? gap + 1 : gap, gap + 1);
+    }
+  }
+  return broken + line;
+}
+
 void draw_text_block(Image& dst, Text_view text, const Font_base& font, const Rect& rect, Veci margin) {
   const Veci area{rect.w - std::abs(margin.x), rect.h - std::abs(margin.y)};
   if (area.x < 1 || area.y < 1)

@@ -181,6 +181,29 @@ TEST_F(Fonts, TextWrapsAtSpacesAndEndsInDotsWhenTooHigh) {
     EXPECT_EQ(wrap_text(c.text, *graphic::font_mono, c.area), c.wrapped);
 }
 
+TEST_F(Fonts, TooWideLinesBreakAfterTheirLastSpaceOrSlashOrWhereTheyAreFull) {
+  // In the monospace font n cells measure 12 n + 1 pixels: 61 for five, 49 for four, 37 for three.
+  const struct {
+    utf32 text;
+    int width;
+    utf32 broken;
+  } cases[] = {
+      {U"ab cd", 61, U"ab cd"},
+      {U"ab cd", 60, U"ab\ncd"},
+      {U"ab  cd", 60, U"ab\ncd"},
+      {U"abcd   ef", 49, U"abcd\nef"},
+      {U"ab/cd", 60, U"ab/\ncd"},
+      {U"a b/cd", 61, U"a b/\ncd"},
+      {U"a/b cd", 61, U"a/b\ncd"},
+      {U"abcdefg", 37, U"abc\ndef\ng"},
+      {U"abc/def", 37, U"abc\n/de\nf"},
+      {U"abcdef\n ab", 37, U"abc\ndef\n ab"},
+      {U"ab", 5, U"a\nb"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(break_lines(c.text, *graphic::font_mono, c.width), c.broken) << c.width;
+}
+
 TEST_F(Fonts, TheMarginMovesABlockAndNarrowsItOnce) {
   const auto block = [](const Rect& rect, Veci margin) {
     Image image(80, 48);

@@ -24,26 +24,37 @@ File load_from_folder(const Str& name) {
   return {path, mem_from_file(path)};
 }
 
+/// Why the last `init_archive` left no archive; empty while one is open or none was asked for.
+Str archive_opening_error;
+
 } // namespace
 
 void init_archive() {
   try {
     kvt::archive = std::make_unique<Archive>(kvt::cur_dir + kvt::archive_file_name);
-    kvt::archive_opening_error.clear();
+    archive_opening_error.clear();
     log_info("ресурсы будут грузиться из архива \"{}\"", kvt::archive->get_path());
     return;
   } catch (const kvt::Error& error) {
     log_error("ошибка при чтении архива игры: {}", error.what());
-    kvt::archive_opening_error = error.message();
+    archive_opening_error = error.message();
   } catch (const std::exception& error) {
     log_error("неизвестная ошибка при чтении архива игры");
-    kvt::archive_opening_error = error.what();
+    archive_opening_error = error.what();
   } catch (...) {
     log_error("неизвестная ошибка при чтении архива игры");
-    kvt::archive_opening_error = "unknown error";
+    archive_opening_error = "unknown error";
   }
   kvt::archive.reset();
   log_info("ресурсы будут грузиться с диска из папки \"{}\"", kvt::os_resources_dir);
+}
+
+Snapshot save_archive_opening_error() {
+  return Snapshot(archive_opening_error);
+}
+
+void restore_archive_opening_error(const Snapshot& saved) {
+  archive_opening_error = saved.get<Str>();
 }
 
 File load_res(const Str& name) {
@@ -54,7 +65,7 @@ File load_res(const Str& name) {
   } catch (const kvt::Error& error) {
     log_debug("Ошибка при загрузке ресурса \"{}\" из архива: {}", name, error.what());
     // Without the archive, what kept it shut is the cause.
-    archive_error = kvt::archive || kvt::archive_opening_error.empty() ? error.message() : kvt::archive_opening_error;
+    archive_error = kvt::archive || archive_opening_error.empty() ? error.message() : archive_opening_error;
   } catch (const std::exception& error) {
     log_error("не удалось загрузить ресурс \"{}\" из архива", name);
     archive_error = error.what();

@@ -4,18 +4,22 @@
 
 #include "util/file/archive.hpp"
 #include "util/json-fwd.hpp"
+#include "util/snapshot.hpp"
 
 namespace kvt {
 
 /// Empty when the archive could not be opened.
 inline Unique<Archive> archive;
-/// Why the last `init_archive` left no archive; empty while one is open or none was asked for.
-inline Str archive_opening_error;
 
 } // namespace kvt
 
-/// Opens the archive that the settings name. A failure is logged and leaves `kvt::archive` empty.
+/// Opens the archive that the settings name. A failure is logged and leaves `kvt::archive` empty, and its error is
+/// what `load_res` names as the archive's.
 void init_archive();
+
+/// Why the last `init_archive` left no archive: a test puts it back when it ends.
+Snapshot save_archive_opening_error();
+void restore_archive_opening_error(const Snapshot& saved);
 
 /// The resource from the archive or, failing that, from the resource folder.
 /// Throws `kvt::Error` when neither has it, naming both failures (for the archive, what kept it from opening when it

@@ -192,9 +192,11 @@ void keep_objects(Saved_state& state) {
   keep_config_read<&Config_reads::progress>(state, "config_reads().progress");
   keep_config_read<&Config_reads::canvas_size>(state, "config_reads().canvas_size");
   keep_config_read<&Config_reads::path>(state, "config_reads().path");
-  KVT_KEEP(state, sprite_store, generated_name_uses, store_locale, graphic::epges, get_epge_makers());
+  KVT_KEEP(state, sprite_store);
+  state.keep_by("generated_name_uses", &save_generated_names, &restore_generated_names);
+  KVT_KEEP(state, store_locale, graphic::epges, get_epge_makers());
   state.keep_holder(kvt::archive, "kvt::archive");
-  KVT_KEEP(state, kvt::archive_opening_error);
+  state.keep_by("archive_opening_error", &save_archive_opening_error, &restore_archive_opening_error);
   state.keep_holder(graphic::canvas, "graphic::canvas");
   state.keep_holder(graphic::font, "graphic::font");
   state.keep_holder(graphic::font_big, "graphic::font_big");

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// The level that `restart` started last.
+Str g_restart_level;
+
 void start_level(const Str& name) {
   const Level_entry* level = find_level(name);
   if (!level)
@@ -80,4 +83,12 @@ constexpr auto commands = std::to_array<Cmd_maker::Row>({
 
 void cmd_level_init(Cmd& cmd) {
   add_commands(cmd, commands);
+}
+
+Snapshot save_restart_level() {
+  return Snapshot(g_restart_level);
+}
+
+void restore_restart_level(const Snapshot& saved) {
+  g_restart_level = saved.get<Str>();
 }

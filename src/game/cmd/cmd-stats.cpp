@@ -5,7 +5,6 @@
 #include "core/timing.hpp"
 #include "game/cmd/cmd-maker.hpp"
 #include "game/cmd/families.hpp"
-#include "game/cmd/stats-task.hpp"
 #include "game/entity/entity-mgr.hpp"
 #include "util/error.hpp"
 #include "util/file/file-io.hpp"
@@ -88,6 +87,9 @@ private:
   Seconds m_last_row_time = 0;
 };
 
+/// The last recorder, ended or not, until `stats_end` lets go of it.
+Shared<Task> g_stats_task;
+
 void cmd_stats_end(Cmd& cmd, const Strs&) {
   if (!g_stats_task) {
     cmd.print("не удалось завершить запись статистики, так как она и не начиналась");
@@ -122,4 +124,12 @@ constexpr auto commands = std::to_array<Cmd_maker::Row>({
 
 void cmd_stats_init(Cmd& cmd) {
   add_commands(cmd, commands);
+}
+
+Snapshot save_stats_task() {
+  return Snapshot(g_stats_task);
+}
+
+void restore_stats_task(const Snapshot& saved) {
+  g_stats_task = saved.get<Shared<Task>>();
 }

@@ -1,6 +1,7 @@
 #include "game/cmd/cmd.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/cmd/families.hpp"
 #include "game/cmd/runaway.hpp"
@@ -17,6 +18,9 @@ Cmd g_cmd;
 namespace {
 
 constexpr Seconds message_lifetime = 3.5;
+
+/// What `Cmd::save_state` takes: how many commands there were, and the last line.
+using Cmd_state = std::pair<std::size_t, Str>;
 
 Str failure_text(const Str& line, const kvt::Error& error) {
   return fmt::format("error while execute command \"{}\":\n{}", line, error.what());
@@ -109,9 +113,15 @@ void Cmd::add(Unique<Command> command) {
   m_commands.push_back(std::move(command));
 }
 
-void Cmd::keep_first(std::size_t count) {
+Snapshot Cmd::save_state() const {
+  return Snapshot(Cmd_state(m_commands.size(), m_last_line));
+}
+
+void Cmd::restore_state(const Snapshot& saved) {
+  const auto& [count, last_line] = saved.get<Cmd_state>();
   if (count < m_commands.size())
     m_commands.resize(count);
+  m_last_line = last_line;
 }
 
 Strs Cmd::get_names() const {

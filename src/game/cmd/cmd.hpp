@@ -1,5 +1,6 @@
 #pragma once
 #include "game/cmd/runaway.hpp"
+#include "util/snapshot.hpp"
 #include "util/types.hpp"
 
 /// The console's commands: it runs a line of text, completes one, and prints what the commands answer.
@@ -34,9 +35,6 @@ public:
 
   /// Appends a command. A running one may do so.
   void add(Unique<Command> command);
-  /// Keeps the first `count` commands and drops those added after them, so that a test leaves no alias behind.
-  /// None of the dropped ones may be running.
-  void keep_first(std::size_t count);
 
   /// The built-in commands sorted by name, then the aliases in the order of their making.
   const std::vector<Unique<Command>>& commands() const { return m_commands; }
@@ -44,8 +42,11 @@ public:
 
   /// The last line that was not empty, whether it failed or not.
   const Str& last_line() const { return m_last_line; }
-  /// As if `line` had run last, so that a test can put back the line from before it.
-  void set_last_line(Str line) { m_last_line = std::move(line); }
+
+  /// Which commands there are and the last line, which a test puts back when it ends: `restore_state` drops the
+  /// commands added since, none of which may be running, so that no alias is left behind, and puts back the line.
+  Snapshot save_state() const;
+  void restore_state(const Snapshot& saved);
 
   /// To the log and the screen. Malformed UTF-8 shows as replacement characters in both.
   void print(const Str& text) const;

@@ -1,6 +1,8 @@
 #pragma once
 // Each family of commands has a source file, and in it one function that registers them.
 
+#include "util/snapshot.hpp"
+
 class Cmd;
 
 void cmd_common_init(Cmd& cmd);      ///< help, printing and leaving
@@ -15,3 +17,11 @@ void cmd_player_init(Cmd& cmd);      ///< the ship and its abilities
 void cmd_entity_init(Cmd& cmd);      ///< making, killing, counting and colliding entities
 void cmd_entity_edit_init(Cmd& cmd); ///< an entity's motion, hit points and damage
 void cmd_flag_init(Cmd& cmd);        ///< an entity's status flags
+
+/// What a family keeps from one command to the next, which a test puts back when it ends: the level that `restart`
+/// started last, which the next one starts when a failed one has left no level, and the last recorder that `stats`
+/// started, ended or not, until `stats_end` lets go of it.
+Snapshot save_restart_level();
+void restore_restart_level(const Snapshot& saved);
+Snapshot save_stats_task();
+void restore_stats_task(const Snapshot& saved);

@@ -7,9 +7,6 @@
 /// What the last `spawn` made. It outlives the entity, and the game.
 inline Uid g_last_spawn_uid = 0;
 
-/// The level that `restart` started last, which the next one starts when a failed one has left no level.
-inline Str g_restart_level;
-
 /// The entities of the running game.
 Entity_mgr& game_entities();
 

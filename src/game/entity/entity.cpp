@@ -7,6 +7,8 @@ namespace {
 
 constexpr int out_of_screen_margin = 50;
 
+Uid last_uid = 0;
+
 } // namespace
 
 Entity::Entity(Type_id type_id) : m_uid(++last_uid), m_type_id(type_id) {
@@ -54,4 +56,12 @@ real Entity::facing_deg(real own_deg, real turn) const {
 
 void Entity::reset_uid_counter() {
   last_uid = 0;
+}
+
+Snapshot Entity::save_uid_counter() {
+  return Snapshot(last_uid);
+}
+
+void Entity::restore_uid_counter(const Snapshot& saved) {
+  last_uid = saved.get<Uid>();
 }

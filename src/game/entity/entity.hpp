@@ -4,6 +4,7 @@
 #include "game/entity/entity-ref.hpp"
 #include "game/entity/entity-status.hpp"
 #include "game/entity/util/phys.hpp"
+#include "util/snapshot.hpp"
 
 class Collidable;
 struct Hitbox;
@@ -62,8 +63,9 @@ public:
 
   /// The next entity gets the uid 1.
   static void reset_uid_counter();
-  /// The uid of the newest entity.
-  static inline Uid last_uid = 0;
+  /// The uid of the newest entity: a test puts it back when it ends.
+  static Snapshot save_uid_counter();
+  static void restore_uid_counter(const Snapshot& saved);
 
 private:
   friend class Entity_ref;

@@ -1,8 +1,29 @@
 #include "game/util/fast-forward.hpp"
 
+#include <optional>
+
+#include "core/graphic-settings.hpp"
+#include "core/timing.hpp"
+
 namespace {
 
 constexpr int fast_forward_fps = 25;
+
+/// The settings that fast forward overrides; a new record holds their present values.
+struct Fast_forward_record {
+  bool vsync = graphic::vsync;
+  int target_fps = graphic::target_fps;
+  bool disable_frame_limit = graphic::disable_frame_limit;
+  Effect_mode motion_blur_mode = graphic::motion_blur_mode;
+  Blur_mode blur_mode = graphic::blur_mode;
+  Light_quality light_quality = graphic::light_quality;
+  Effect_mode heat_distort_mode = graphic::heat_distort_mode;
+
+  bool operator==(const Fast_forward_record&) const = default;
+};
+
+/// While fast forward is on, the settings that its end puts back.
+std::optional<Fast_forward_record> fast_forward_record;
 
 void turn_down() {
   graphic::disable_frame_limit = false;
@@ -37,4 +58,12 @@ void set_fast_forward(bool on) {
     restore(*fast_forward_record);
     fast_forward_record.reset();
   }
+}
+
+Snapshot save_fast_forward_record() {
+  return Snapshot(fast_forward_record);
+}
+
+void restore_fast_forward_record(const Snapshot& saved) {
+  fast_forward_record = saved.get<std::optional<Fast_forward_record>>();
 }

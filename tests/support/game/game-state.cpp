@@ -1,11 +1,9 @@
 #include "support/game/game-state.hpp"
 
-#include <optional>
-
 #include "game/bgp/legacy/layers.hpp"
 #include "game/bgp/legacy/nano-columns.hpp"
 #include "game/cmd/cmd.hpp"
-#include "game/cmd/stats-task.hpp"
+#include "game/cmd/families.hpp"
 #include "game/cmd/world-access.hpp"
 #include "game/entity/camera.hpp"
 #include "game/entity/collider/contact-search.hpp"
@@ -26,24 +24,18 @@ namespace test {
 void save_game_state(Saved_state& state) {
   KVT_KEEP(state, Headless_game::sound_drivers, g_cmd.m_log_screen, g_cmd.m_log_console);
   state.keep_by(
-      "g_cmd.commands()", [] { return g_cmd.commands().size(); }, [](std::size_t count) { g_cmd.keep_first(count); });
-  state.keep_by(
-      "g_cmd.last_line()", [] { return g_cmd.last_line(); }, [](const Str& line) { g_cmd.set_last_line(line); });
-  KVT_KEEP(state, g_last_spawn_uid, g_restart_level, Entity::last_uid);
+      "g_cmd.commands(), g_cmd.last_line()", [] { return g_cmd.save_state(); },
+      [](const Snapshot& saved) { g_cmd.restore_state(saved); });
+  KVT_KEEP(state, g_last_spawn_uid);
+  state.keep_by("g_restart_level", &save_restart_level, &restore_restart_level);
+  state.keep_by("last_uid", &Entity::save_uid_counter, &Entity::restore_uid_counter);
   // The kinds that completion found may be those of another test's install.
   state.then(&forget_entity_kinds);
-  KVT_KEEP(state, g_stats_task, Contact_search::min_parallel_pairs, fast_forward_record);
-  KVT_KEEP(state, bgp::missing_pictures, nano_columns_frame);
-  // Copied only when it holds a picture, as the copy of an empty one warns.
-  state.keep_by(
-      "nano_columns_picture",
-      [] { return nano_columns_picture.empty() ? std::nullopt : std::optional(nano_columns_picture); },
-      [](const std::optional<Image>& saved) {
-        if (saved)
-          nano_columns_picture = *saved;
-        else
-          nano_columns_picture = Image();
-      });
+  state.keep_by("g_stats_task", &save_stats_task, &restore_stats_task);
+  KVT_KEEP(state, Contact_search::min_parallel_pairs);
+  state.keep_by("fast_forward_record", &save_fast_forward_record, &restore_fast_forward_record);
+  state.keep_by("bgp::missing_pictures", &bgp::save_missing_pictures, &bgp::restore_missing_pictures);
+  state.keep_by("nano_columns_picture, nano_columns_frame", &save_nano_columns, &restore_nano_columns);
   state.keep_holder(kvt::message_mgr, "kvt::message_mgr");
   state.keep_holder(kvt::hud, "kvt::hud");
   state.keep_holder(kvt::replay, "kvt::replay");

@@ -1,6 +1,13 @@
 #include "engine/graphic/animation/sprite-ctx.hpp"
 
+#include <unordered_map>
+
 #include "engine/graphic/sprite/sprite-store.hpp"
+
+namespace {
+/// How often each name was asked for since the animations were last loaded.
+std::unordered_map<Str, int> generated_name_uses;
+} // namespace
 
 Sprite_ctx Sprite_ctx::resolved() const {
   const Shared<Sprite> own = sprite.lock();
@@ -20,4 +27,12 @@ Shared<Sprite> store_generated_sprite(const Str& name, Sprite sprite) {
 
 void release_generated_names() {
   generated_name_uses.clear();
+}
+
+Snapshot save_generated_names() {
+  return Snapshot(generated_name_uses);
+}
+
+void restore_generated_names(const Snapshot& saved) {
+  generated_name_uses = saved.get<std::unordered_map<Str, int>>();
 }

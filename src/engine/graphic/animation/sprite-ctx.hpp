@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
-#include <unordered_map>
 
 #include "engine/graphic/sprite/sprite.hpp"
+#include "util/snapshot.hpp"
 #include "util/vec.hpp"
 
 /// A sprite of an animation and where to draw it. The sprite belongs to `sprite_store` and is gone once it has left the
@@ -20,9 +20,10 @@ struct Sprite_ctx {
 /// name that is taken gets "#2", "#3" and so on, and no frame loses its sprite to a later one.
 Shared<Sprite> store_generated_sprite(const Str& name, Sprite sprite);
 
-/// How often each name was asked for since the animations were last loaded.
-inline std::unordered_map<Str, int> generated_name_uses;
-
 /// Frees every generated name, so that the next load of the animations replaces the sprites of this one and the store
 /// does not grow.
 void release_generated_names();
+
+/// How often each name was asked for since the animations were last loaded: a test puts it back when it ends.
+Snapshot save_generated_names();
+void restore_generated_names(const Snapshot& saved);

@@ -1,5 +1,7 @@
 #include "game/bgp/legacy/layers.hpp"
 
+#include <set>
+
 #include "engine/graphic/sprite/sprite-store.hpp"
 #include "engine/graphic/util/insert.hpp"
 #include "engine/graphic/util/pixel-ops.hpp"
@@ -9,6 +11,11 @@
 
 namespace bgp {
 
+namespace {
+/// The paths that `find_picture` found missing, and does not look for again.
+std::set<Str> missing_pictures;
+} // namespace
+
 Shared<Sprite> find_picture(const Str& path) {
   if (missing_pictures.contains(path))
     return {};
@@ -16,6 +23,14 @@ Shared<Sprite> find_picture(const Str& path) {
     return sprite;
   missing_pictures.insert(path);
   return {};
+}
+
+Snapshot save_missing_pictures() {
+  return Snapshot(missing_pictures);
+}
+
+void restore_missing_pictures(const Snapshot& saved) {
+  missing_pictures = saved.get<std::set<Str>>();
 }
 
 void draw_picture(Image& dst, const Str& path) {

@@ -1,10 +1,10 @@
 #pragma once
 /// Whole-picture steps that many patterns share. They suit a canvas of any size.
 #include <functional>
-#include <set>
 
 #include "engine/graphic/sprite/sprite.hpp"
 #include "engine/graphic/util/blend.hpp"
+#include "util/snapshot.hpp"
 #include "util/types.hpp"
 
 namespace bgp {
@@ -13,8 +13,9 @@ namespace bgp {
 /// frame.
 Shared<Sprite> find_picture(const Str& path);
 
-/// The paths that `find_picture` found missing, and does not look for again.
-inline std::set<Str> missing_pictures;
+/// The paths that `find_picture` found missing, and does not look for again: a test puts them back when it ends.
+Snapshot save_missing_pictures();
+void restore_missing_pictures(const Snapshot& saved);
 
 /// Copies a stored picture to the top left corner, clipped. A missing one turns all of `dst` black.
 void draw_picture(Image& dst, const Str& path);

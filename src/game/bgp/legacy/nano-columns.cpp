@@ -1,5 +1,6 @@
 #include "game/bgp/legacy/nano-columns.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "engine/graphic/util/insert.hpp"
@@ -7,6 +8,14 @@
 #include "game/bgp/legacy/layout-random.hpp"
 
 namespace {
+
+/// The field that `bgp_nano_columns` shows until it raises the next one.
+Image nano_columns_picture;
+/// The frame that it was last asked for.
+int nano_columns_frame = -1;
+
+/// What `save_nano_columns` takes. The picture only when there is one, as the copy of an empty image warns.
+using Nano_columns_state = std::pair<std::optional<Image>, int>;
 
 /// From 0 to 9999.
 real next_level(Xorshift_state& random) {
@@ -136,4 +145,18 @@ void bgp_nano_columns(Image& dst, int frame) {
     rebuild(picture, frame);
   }
   insert(dst, picture, {});
+}
+
+Snapshot save_nano_columns() {
+  const auto picture = nano_columns_picture.empty() ? std::nullopt : std::optional(nano_columns_picture);
+  return Snapshot(Nano_columns_state(picture, nano_columns_frame));
+}
+
+void restore_nano_columns(const Snapshot& saved) {
+  const auto& [picture, frame] = saved.get<Nano_columns_state>();
+  if (picture)
+    nano_columns_picture = *picture;
+  else
+    nano_columns_picture = Image();
+  nano_columns_frame = frame;
 }

@@ -111,6 +111,7 @@ Scene_cmd::~Scene_cmd() {
       drop_typed_ahead("консоль закрыта");
     } catch (...) {
       // Only the log line is lost.
+      kvt::text_edits.clear();
     }
   }
   kvt::text_input_mode = false;

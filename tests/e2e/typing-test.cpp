@@ -34,7 +34,8 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
   enter(game, "print END");
   // An Alt+Enter ends no line.
   game.type("print FS");
-  game.press({"alt+Return", "alt+Return", "Return"});
+  game.press({"alt+Return", "alt+Return"});
+  enter(game, " 2");
   game.wait_for_output("FS");
 
   // Lines typed while a long one holds the game, and the escape after them.
@@ -51,7 +52,7 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
 
   const Str log = read_text(game.path("log.txt"));
   EXPECT_EQ(count_of(log, ": abc \n"), 2u) << log;
-  for (const char* answer : {": END \n", ": FS \n", ": EE1 \n", ": EE2 \n"})
+  for (const char* answer : {": END \n", ": FS 2 \n", ": EE1 \n", ": EE2 \n"})
     EXPECT_EQ(count_of(log, answer), 1u) << answer;
   EXPECT_LT(log.find(": EE1 \n"), log.find(": EE2 \n"));
   EXPECT_TRUE(has_text(log, "\nScenes:\n1. main menu\n2. CMD\n\n")) << "the escape closed the console";

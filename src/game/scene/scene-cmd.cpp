@@ -86,12 +86,12 @@ Console_request edit_line(const kvt::Text_edit& edit) {
 }
 
 /// Takes what is left of `kvt::text_edits` as the console would, but runs none of the lines: the log names them.
+/// What follows the last Enter stays in the line.
 void drop_typed_ahead(Str_view why) {
   Strs lines;
   while (const std::optional<kvt::Text_edit> edit = kvt::take_text_edit())
     if (const Console_request request = edit_line(*edit); request.line)
       lines.push_back(fmt::format("\"{}\"", command_text(*request.line)));
-  kvt::text_input.clear();
   if (!lines.empty())
     log_warning("{}: не выполнены строки, набранные заранее ({}): {}", why, lines.size(),
                 fmt::format("{}", fmt::join(lines, ", ")));
@@ -139,6 +139,12 @@ void Scene_cmd::update(Delta_time) {
     }
     if (request.close) {
       close_scene();
+      // Escape and the console key pressed together close the scene below as well, as each closes one.
+      const keycode other = edit->key == keycode::escape ? keycode::console : keycode::escape;
+      if (std::ranges::find(kvt::text_edits,
+                            kvt::Text_edit{.kind = kvt::Text_edit::Kind::key, .text = {}, .key = other}) !=
+          kvt::text_edits.end())
+        close_scene();
       return;
     }
   }

@@ -45,6 +45,15 @@ TEST(ConsoleScene, ItsKeyOpensAndClosesItHoweverLongItIsHeld) {
   EXPECT_EQ(game.scene_name(), "game");
 }
 
+TEST(ConsoleScene, EscapeAndItsKeyInOneStepCloseTheSceneBelowToo) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.hold(keycode::escape);
+  game.hold(keycode::console);
+  game.step(2);
+  EXPECT_FALSE(game.is_running()) << "the console and the main menu under it are closed";
+}
+
 TEST(ConsoleScene, StaysShutWhileANicknameIsTyped) {
   Headless_game game("{}");
   game.press(keycode::enable);
@@ -127,6 +136,7 @@ TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) 
   EXPECT_EQ(game.scene_name(), "main menu");
   EXPECT_TRUE(has_text(covered, "консоль перекрыта другой сценой: не выполнены строки, набранные заранее (2): "
                                 "\"print lost1\", \"print lost2\"\n"));
+  EXPECT_EQ(kvt::text_input, U"lost3") << "what follows the last Enter waits in the covered console's line";
   EXPECT_EQ(take_answers(), "");
 
   // Closed by its key or by a line.

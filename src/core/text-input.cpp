@@ -1,10 +1,23 @@
 #include "core/text-input.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
-#include "core/keys.hpp"
 #include "util/math.hpp"
+
+namespace {
+
+using kvt::keycode;
+
+constexpr std::array editing_keys{keycode::text_delete, keycode::left,   keycode::right,  keycode::up,
+                                  keycode::down,        keycode::enable, keycode::escape, keycode::console};
+
+bool edits_line(keycode key) {
+  return std::ranges::find(editing_keys, key) != editing_keys.end();
+}
+
+} // namespace
 
 std::size_t kvt::clamp_text_cursor() {
   text_input_pos = std::clamp(text_input_pos, 0, saturate_cast<int>(text_input.size()));
@@ -22,16 +35,37 @@ void kvt::insert_text_input(std::u32string_view text) {
   text_input_pos = saturate_cast<int>(cursor + text.size());
 }
 
-void kvt::end_text_input_line() {
-  text_input_lines.push_back(std::exchange(text_input, {}));
+void kvt::report_key_change(keycode key, Key_change change) {
+  report_key(key, change != Key_change::release);
+  if (change == Key_change::press && text_input_mode && edits_line(key))
+    text_edits.push_back({.kind = Text_edit::Kind::key, .text = {}, .key = key});
 }
 
-std::optional<utf32> kvt::take_entered_line() {
-  if (text_input_lines.empty() && is_just_pressed(keycode::enable))
-    end_text_input_line();
-  if (text_input_lines.empty())
+void kvt::type_text(std::u32string_view text) {
+  if (!text_input_mode)
+    return;
+  if (text_edits.empty())
+    insert_text_input(text);
+  // Characters typed one after another go in one after another, so they may as well wait as one text.
+  else if (text_edits.back().kind == Text_edit::Kind::insert)
+    text_edits.back().text += text;
+  else
+    text_edits.push_back({.kind = Text_edit::Kind::insert, .text = utf32(text), .key = keycode::none});
+}
+
+void kvt::clear_typed_text() {
+  if (!text_input_mode)
+    return;
+  if (text_edits.empty())
+    set_text_input({});
+  else
+    text_edits.push_back({.kind = Text_edit::Kind::clear, .text = {}, .key = keycode::none});
+}
+
+std::optional<kvt::Text_edit> kvt::take_text_edit() {
+  if (text_edits.empty())
     return std::nullopt;
-  utf32 line = std::move(text_input_lines.front());
-  text_input_lines.pop_front();
-  return line;
+  Text_edit edit = std::move(text_edits.front());
+  text_edits.pop_front();
+  return edit;
 }

@@ -1,19 +1,44 @@
 #pragma once
 // The one line of text that the player is typing. The host fills it; the scene that asked for it reads it.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 
+#include "core/keys.hpp"
 #include "util/types.hpp"
 
 namespace kvt {
 
+/// One thing that the player did to the line.
+struct Text_edit {
+  enum class Kind : std::uint8_t {
+    insert, ///< `text` goes in at the cursor: typed characters or a paste
+    clear,  ///< the line is emptied
+    key,    ///< a press of the editing key `key`, which the scene that takes the text acts on
+  };
+
+  Kind kind = Kind::insert;
+  utf32 text;
+  keycode key = keycode::none;
+
+  bool operator==(const Text_edit&) const = default;
+};
+
+/// How a physical key changed, as the host reports it.
+enum class Key_change : std::uint8_t {
+  press,
+  repeat, ///< the keyboard repeats a key that is held
+  release,
+};
+
 inline bool text_input_mode = false; ///< typed characters and pastes go into `text_input`
 inline utf32 text_input;
 inline int text_input_pos = 0; ///< the cursor, in characters; it may lie beyond the text until it is clamped
-/// The lines that an Enter has ended and no step has taken yet, the oldest first. While a long step holds the game,
-/// the keys pile up, and one key state could show only one of the Enters among them.
-inline std::deque<utf32> text_input_lines;
+/// What the player did to the line while text entry was on and no step has taken yet, the oldest first. Between two
+/// steps, as while a long one holds the game, keys pile up, and the key states show neither how often nor in which
+/// order they came; but a correction typed before an Enter belongs to the line that the Enter ends.
+inline std::deque<Text_edit> text_edits;
 
 /// Brings the cursor into the text and returns it.
 std::size_t clamp_text_cursor();
@@ -24,11 +49,20 @@ void set_text_input(utf32 text);
 /// Inserts at the cursor and moves the cursor past the new characters.
 void insert_text_input(std::u32string_view text);
 
-/// The host's answer to an Enter: the line joins `text_input_lines`, and what is typed next starts a new one.
-void end_text_input_line();
+/// The host's way in for a change of a physical key, once for each virtual key bound to it: it sets the key's state
+/// (`report_key`), and while text entry is on, a press (not a repeat) of a key that edits the line joins `text_edits`.
+/// Those keys are text deletion, left, right, up, down, enable, escape and the console key.
+void report_key_change(keycode key, Key_change change);
 
-/// The oldest line that an Enter has ended, for a scene to take once a step. An Enter that the host has not turned
-/// into a line, as one that went down before text entry began, ends the line as it stands.
-std::optional<utf32> take_entered_line();
+/// The host's way in for typed characters and pastes, which count only while text entry is on. With nothing waiting
+/// in `text_edits` they go straight into the line; otherwise they wait behind what came before them.
+void type_text(std::u32string_view text);
+
+/// The host's way in for the key that empties the line, which counts only while text entry is on. As `type_text`,
+/// it acts at once or waits its turn.
+void clear_typed_text();
+
+/// The oldest edit of `text_edits`, for the scene that takes the text.
+std::optional<Text_edit> take_text_edit();
 
 } // namespace kvt

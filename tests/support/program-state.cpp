@@ -81,7 +81,7 @@ void keep_paths_and_input(Saved_state& state) {
   using namespace kvt;
   KVT_KEEP(state, cur_dir, archive_file_name, os_resources_dir, screenshots_dir, replays_dir, log_file_name,
            start_script, replay_read_path, exe_sha256, archive_sha256);
-  KVT_KEEP(state, text_input_mode, text_input, text_input_pos, text_input_lines, key_states, any_key_pressed, keys_info,
+  KVT_KEEP(state, text_input_mode, text_input, text_input_pos, text_edits, key_states, any_key_pressed, keys_info,
            rebind_wait, rebind_key_id);
 }
 

@@ -1,5 +1,7 @@
 #include "game/scene/scene-cmd.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "game/cmd/cmd.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/util/message-mgr.hpp"
+#include "util/log.hpp"
 #include "util/unicode.hpp"
 
 namespace {
@@ -60,43 +63,91 @@ utf32 hints_text() {
   return text;
 }
 
+/// What an edit of the line asks of the console beyond the line itself.
+struct Console_request {
+  std::optional<utf32> line; ///< Enter has ended this line
+  bool close = false;
+};
+
+Console_request edit_line(const kvt::Text_edit& edit) {
+  if (Text_editor::apply(edit))
+    return {};
+  switch (edit.key) {
+    case keycode::enable: return {.line = std::exchange(kvt::text_input, {}), .close = false};
+    case keycode::escape:
+    case keycode::console: return {.line = std::nullopt, .close = true};
+    case keycode::up: set_line(g_cmd.last_line()); return {};
+    case keycode::down:
+      if (const Strs lines = completions(); !lines.empty())
+        set_line(lines.front());
+      return {};
+    default: return {};
+  }
+}
+
+/// Takes what is left of `kvt::text_edits` as the console would, but runs none of the lines: the log names them.
+/// What follows the last Enter stays in the line.
+void drop_typed_ahead(Str_view why) {
+  Strs lines;
+  while (const std::optional<kvt::Text_edit> edit = kvt::take_text_edit())
+    if (const Console_request request = edit_line(*edit); request.line)
+      lines.push_back(fmt::format("\"{}\"", command_text(*request.line)));
+  if (!lines.empty())
+    log_warning("{}: не выполнены строки, набранные заранее ({}): {}", why, lines.size(),
+                fmt::format("{}", fmt::join(lines, ", ")));
+}
+
 } // namespace
 
 Scene_cmd::Scene_cmd() : m_background(*graphic::canvas) {
   kvt::text_input_mode = true;
   kvt::text_input.clear();
-  kvt::text_input_lines.clear();
 }
 
 Scene_cmd::~Scene_cmd() {
+  // When covered, it has let go of the edits already, and they may be another scene's now.
+  if (!m_covered) {
+    try {
+      drop_typed_ahead("консоль закрыта");
+    } catch (...) {
+      // Only the log line is lost.
+      kvt::text_edits.clear();
+    }
+  }
   kvt::text_input_mode = false;
 }
 
 // A scene that a command has opened must not type into the hidden line, and may want a console of its own.
-// The lines typed ahead of that command were meant for this console as it was, not for when it comes back.
+// What was typed behind that command was meant for this console as it was, not for when it comes back.
 void Scene_cmd::on_covered() {
+  m_covered = true;
   kvt::text_input_mode = false;
-  kvt::text_input_lines.clear();
+  drop_typed_ahead("консоль перекрыта другой сценой");
 }
 
 void Scene_cmd::update(Delta_time) {
+  m_covered = false;
   kvt::text_input_mode = true;
-  if (is_just_pressed(keycode::escape))
-    close_scene();
-  if (is_just_pressed(keycode::console))
-    close_scene();
-
-  m_editor.update_erasing();
-  // One line a step, so that each line typed ahead runs as if it had been typed alone.
-  if (const std::optional<utf32> line = kvt::take_entered_line())
-    g_cmd.exec(command_text(*line));
-  // After the recall, so that left in the same step moves back from the end of the recalled line.
-  if (is_just_pressed(keycode::up))
-    set_line(g_cmd.last_line());
-  Text_editor::update_cursor();
-  if (is_just_pressed(keycode::down))
-    if (const Strs lines = completions(); !lines.empty())
-      set_line(lines.front());
+  m_editor.repeat_erasing();
+  // One line a step, so that each line typed ahead runs as if it had been typed alone; a close waits for the lines
+  // typed before it.
+  while (const std::optional<kvt::Text_edit> edit = kvt::take_text_edit()) {
+    const Console_request request = edit_line(*edit);
+    if (request.line) {
+      g_cmd.exec(command_text(*request.line));
+      return;
+    }
+    if (request.close) {
+      close_scene();
+      // Escape and the console key pressed together close the scene below as well, as each closes one.
+      const keycode other = edit->key == keycode::escape ? keycode::console : keycode::escape;
+      if (std::ranges::find(kvt::text_edits,
+                            kvt::Text_edit{.kind = kvt::Text_edit::Kind::key, .text = {}, .key = other}) !=
+          kvt::text_edits.end())
+        close_scene();
+      return;
+    }
+  }
 }
 
 void Scene_cmd::draw(Image& dst) {

@@ -3,7 +3,9 @@
 #include "game/util/text-editor.hpp"
 
 /// The console: a line to type over a dimmed still of the screen, with the completions of that line under it.
-/// Enter runs the line, up brings the last one back and down takes the first completion.
+/// Enter runs the line, up brings the last one back and down takes the first completion. The keys act in the order
+/// typed, with one line run a step. What is typed behind a line that opens another scene, or behind the key that
+/// closes the console, runs no line: the log names the lines that it held.
 class Scene_cmd final : public Scene {
 public:
   Scene_cmd();
@@ -17,6 +19,7 @@ public:
 private:
   Text_editor m_editor;
   Image m_background;
+  bool m_covered = false; ///< another scene has been on top since this one's last update
 };
 
 /// Opens the console over any scene when its key goes down, unless the keyboard is wanted for a text or a binding.

@@ -30,39 +30,46 @@ utf32 page_text() {
   return text;
 }
 
-/// Puts the name back together as it was typed.
-void join_entered_lines() {
-  utf32 text;
-  for (const utf32& line : std::exchange(kvt::text_input_lines, {}))
-    text += line;
-  kvt::set_text_input(text + kvt::text_input);
+/// While a scene above has the keys, as the language choice on a first start does, text entry stays on: what was
+/// typed stays in the name, but the keys were that scene's.
+void keep_typed_text() {
+  for (const kvt::Text_edit& edit : std::exchange(kvt::text_edits, {}))
+    if (edit.kind != kvt::Text_edit::Kind::key)
+      Text_editor::apply(edit);
+}
+
+void stop_text_entry() {
+  kvt::text_input_mode = false;
+  kvt::text_edits.clear();
 }
 
 } // namespace
 
 Scene_nickname::Scene_nickname() {
   kvt::set_text_input(kvt::nickname);
-  kvt::text_input_lines.clear();
+  kvt::text_edits.clear();
   kvt::text_input_mode = true;
 }
 
 Scene_nickname::~Scene_nickname() {
-  kvt::text_input_mode = false;
+  stop_text_entry();
 }
 
 void Scene_nickname::update(Delta_time) {
-  // Text entry stays on while a scene above has the keys, as the language choice on a first start does, so the Enters
-  // that worked that scene have cut the name into lines. They confirmed nothing here.
-  if (kvt::scene_mgr.came_back() && !kvt::text_input_lines.empty())
-    join_entered_lines();
-  m_editor.update();
-
-  const std::optional<utf32> name = kvt::take_entered_line();
-  if (name)
-    kvt::nickname = *name;
-  if (name || is_just_pressed(kvt::keycode::escape)) {
-    kvt::text_input_mode = false;
-    close_scene();
+  if (kvt::scene_mgr.came_back())
+    keep_typed_text();
+  m_editor.repeat_erasing();
+  while (const std::optional<kvt::Text_edit> edit = kvt::take_text_edit()) {
+    if (Text_editor::apply(*edit))
+      continue;
+    if (edit->key == kvt::keycode::enable)
+      kvt::nickname = kvt::text_input;
+    if (edit->key == kvt::keycode::enable || edit->key == kvt::keycode::escape) {
+      // What was typed behind it was not meant for the name.
+      stop_text_entry();
+      close_scene();
+      return;
+    }
   }
 }
 

@@ -1,16 +1,18 @@
 #pragma once
+#include "core/text-input.hpp"
 
-/// The editing keys of the line `kvt::text_input`: deletion, which repeats when held, and moving the cursor.
-/// The characters themselves come from the host.
+/// The edits of the line `kvt::text_input` that every scene that takes text makes alike: characters, pastes and
+/// clearing from the host, deletion, which repeats when held, and moving the cursor. The scene takes the edits of
+/// `kvt::text_edits` in the order typed and hands each to `apply`.
 class Text_editor {
 public:
-  /// Handles the keys of one update step: `update_erasing`, then `update_cursor`.
-  void update();
+  /// The deletion key held down: from step 120 of holding, one character every 6 steps. Call it once a step.
+  /// The press itself comes as an edit.
+  void repeat_erasing();
 
-  /// The deletion key, for the step. A caller with keys of its own may put those between the two.
-  void update_erasing();
-  /// Left and right.
-  static void update_cursor();
+  /// Makes an edit of a text, a clear, the deletion key, left or right. False for the other keys, which are the
+  /// scene's own.
+  static bool apply(const kvt::Text_edit& edit);
 
 private:
   unsigned m_erase_ticks = 0; ///< steps for which the deletion key has been down

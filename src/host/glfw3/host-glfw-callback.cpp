@@ -34,7 +34,7 @@ void paste(GLFWwindow* window) {
   if (take_glfw_error() || !text)
     return;
   try {
-    kvt::insert_text_input(utf8_to_32(text));
+    kvt::type_text(utf8_to_32(text));
   } catch (const kvt::Error& error) {
     log_debug("nothing pasted: {}", error.what());
   }
@@ -48,14 +48,18 @@ void handle_text_shortcut(GLFWwindow* window, int key) {
   if (key == GLFW_KEY_V)
     paste(window);
   else if (key == GLFW_KEY_C)
-    kvt::set_text_input({});
+    kvt::clear_typed_text();
+}
+
+bool is_fullscreen_shortcut(int key, int action, int mods) {
+  return action == GLFW_PRESS && key == GLFW_KEY_ENTER && mods == GLFW_MOD_ALT;
 }
 
 /// The keys that cannot be rebound.
-void handle_shortcut(GLFWwindow* window, int key, int scancode, int mods) {
+void handle_shortcut(GLFWwindow* window, int key, int scancode, int action, int mods) {
   if (key == GLFW_KEY_PRINT_SCREEN) {
     press_for_one_step(kvt::keycode::screenshot);
-  } else if (key == GLFW_KEY_ENTER && mods == GLFW_MOD_ALT) {
+  } else if (is_fullscreen_shortcut(key, action, mods)) {
     press_for_one_step(kvt::keycode::fullscreen);
     // This Enter must not confirm a menu item as well.
     key_state(kvt::keycode::enable).pressed = false;
@@ -65,12 +69,12 @@ void handle_shortcut(GLFWwindow* window, int key, int scancode, int mods) {
   }
 }
 
-/// Ends the line being typed at each Enter as it comes, even when several come before a step can take one.
-/// An Alt+Enter has let go of the enable key again, and ends none.
-void end_line_on_enable(int scancode) {
-  const Key_info* enable = find_key_info(kvt::keycode::enable);
-  if (kvt::text_input_mode && enable && enable->scancode == scancode && is_pressed(kvt::keycode::enable))
-    kvt::end_text_input_line();
+kvt::Key_change key_change(int action) {
+  switch (action) {
+    case GLFW_PRESS: return kvt::Key_change::press;
+    case GLFW_REPEAT: return kvt::Key_change::repeat;
+    default: return kvt::Key_change::release;
+  }
 }
 
 void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
@@ -92,11 +96,13 @@ void glfw_key_callback(GLFWwindow* window, int key, int scancode, int action, in
     kvt::rebind_wait = false;
     return;
   }
-  mapper->set_pressed(scancode, down);
-  if (action == GLFW_PRESS) {
-    handle_shortcut(window, key, scancode, mods);
-    end_line_on_enable(scancode);
-  }
+  const bool fullscreen_shortcut = is_fullscreen_shortcut(key, action, mods);
+  for (const kvt::keycode id : mapper->keys_at(scancode))
+    // The Enter of an Alt+Enter ends no line.
+    if (!fullscreen_shortcut || id != kvt::keycode::enable)
+      kvt::report_key_change(id, key_change(action));
+  if (action == GLFW_PRESS)
+    handle_shortcut(window, key, scancode, action, mods);
 }
 
 /// X can hand over key symbols beyond Unicode, and no text may hold a surrogate.
@@ -105,8 +111,8 @@ bool is_character(unsigned codepoint) {
 }
 
 void glfw_char_callback(GLFWwindow*, unsigned codepoint) {
-  if (kvt::text_input_mode && !g_muted_key && is_character(codepoint))
-    kvt::insert_text_input(utf32(1, codepoint));
+  if (!g_muted_key && is_character(codepoint))
+    kvt::type_text(utf32(1, codepoint));
 }
 
 void glfw_mouse_button_callback(GLFWwindow* window, int button, int action, int /*mods*/) {

@@ -73,10 +73,12 @@ void Key_mapper::reset() {
     bind(binding.key, no_scancode);
 }
 
-void Key_mapper::set_pressed(int scancode, bool pressed) const {
+std::vector<keycode> Key_mapper::keys_at(int scancode) const {
+  std::vector<keycode> keys;
   for (const auto& [key, binding] : m_bindings)
     if (binding.scancode == scancode)
-      report_key(key, pressed);
+      keys.push_back(key);
+  return keys;
 }
 
 Keys_info Key_mapper::get_keys_info() const {

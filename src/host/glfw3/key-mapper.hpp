@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "core/keys.hpp"
 
@@ -16,8 +17,8 @@ public:
   /// Restores the default bindings.
   void reset();
 
-  /// Sets the state of every virtual key that is bound to the scan code.
-  void set_pressed(int scancode, bool pressed) const;
+  /// The virtual keys that are bound to the scan code, in the order of `get_keys_info`.
+  std::vector<kvt::keycode> keys_at(int scancode) const;
 
   Keys_info get_keys_info() const;
 

@@ -184,3 +184,12 @@ utf32 Game_driver::nickname() const {
 std::uint64_t Game_driver::resident_bytes() const {
   return m_game->resident_bytes();
 }
+
+void Game_driver::send_in_one_poll(const std::vector<Strs>& xdotool_commands, bool wait) {
+  m_game->send_signal(SIGSTOP);
+  for (const Strs& command : xdotool_commands)
+    display().xdotool(command);
+  m_game->send_signal(SIGCONT);
+  if (wait)
+    wait_for_frames(frames_to_react);
+}

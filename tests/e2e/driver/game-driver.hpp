@@ -71,4 +71,10 @@ private:
   Temp_dir m_dir;
   Unique<X_display> m_display;
   Unique<Process> m_game;
+
+public:
+  /// Runs these xdotool commands in turn while the game is frozen, so that it takes all that they send in one poll.
+  /// Unless `wait` is false, it then waits for frames as the other sends do; while a long step holds the game, none
+  /// comes to wait for.
+  void send_in_one_poll(const std::vector<Strs>& xdotool_commands, bool wait = true);
 };

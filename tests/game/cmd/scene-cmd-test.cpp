@@ -17,6 +17,7 @@
 #include "game/cmd/scene-table.hpp"
 #include "game/scene/scene-mgr.hpp"
 #include "game/util/message-mgr.hpp"
+#include "support/expect.hpp"
 #include "support/game/running-game.hpp"
 #include "support/pictures.hpp"
 #include "support/vandal.hpp"
@@ -48,6 +49,15 @@ TEST(ConsoleScene, ItsKeyOpensAndClosesItHoweverLongItIsHeld) {
   kvt::rebind_wait = true;
   game.press(keycode::console);
   EXPECT_EQ(game.scene_name(), "game");
+}
+
+TEST(ConsoleScene, EscapeAndItsKeyInOneStepCloseTheSceneBelowToo) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.hold(keycode::escape);
+  game.hold(keycode::console);
+  game.step(2);
+  EXPECT_FALSE(game.is_running()) << "the console and the main menu under it are closed";
 }
 
 TEST(ConsoleScene, StaysShutWhileANicknameIsTyped) {
@@ -85,25 +95,76 @@ TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
   EXPECT_EQ(take_answers(), "Янд语?! ");
 }
 
-TEST(ConsoleScene, RunsLinesEndedBeforeAStepOneAStepInTheOrderTyped) {
+TEST(ConsoleScene, TakesTheKeysThatComeBetweenTwoStepsInTheOrderTyped) {
+  struct Poll {
+    std::u32string_view keys; ///< what one poll brings before the step
+    Str answers;              ///< what the step runs
+  };
+  struct Case {
+    std::vector<Poll> polls;
+    Str scene_after;
+    std::u32string_view line_after = U"";
+  };
+  const Case cases[]{
+      // The correction belongs to the line that the Enter ends.
+      {{{U"print abcX\b\n", "abc "}}, "CMD"},
+      // And the cursor's move too, not to the line typed next.
+      {{{U"print ac←b\np", "abc "}, {U"rint END\n", "END "}}, "CMD"},
+      // One line a step, and what follows the last Enter waits in the line.
+      {{{U"print zz1\nprint zz2\nzz3", "zz1 "}, {U"", "zz2 "}, {U"", ""}}, "CMD", U"zz3"},
+      // The lines typed before an escape run before it closes the console.
+      {{{U"print EE1\nprint EE2\n\x1b", "EE1 "}, {U"", "EE2 "}, {U"", ""}}, "main menu"},
+      // The recall and the completion as well.
+      {{{U"print r1\n↑\b2\n", "r1 "}, {U"", "r2 "}}, "CMD"},
+      {{{U"scene_ord↓\n", "\nScenes:\n1. main menu\n2. CMD\n"}}, "CMD"},
+  };
+  for (const Case& test : cases) {
+    Headless_game game;
+    game.press(keycode::console);
+    for (const Poll& poll : test.polls) {
+      game.type_in_one_poll(poll.keys);
+      game.step();
+      EXPECT_EQ(take_answers(), poll.answers) << utf32_to_8(poll.keys);
+    }
+    game.step();
+    EXPECT_EQ(game.scene_name(), test.scene_after) << utf32_to_8(test.polls.front().keys);
+    EXPECT_EQ(kvt::text_input, test.line_after);
+  }
+}
+
+TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) {
   Headless_game game;
   game.press(keycode::console);
-  // What the host makes of keys that came while a step held the game: each Enter ended a line, and the one key
-  // state shows a single press.
-  for (const std::u32string_view line : {U"print zz1", U"print zz2"}) {
-    game.type(line);
-    kvt::end_text_input_line();
-  }
-  game.type(U"zz3");
-  game.hold(keycode::enable);
-  game.step();
-  EXPECT_EQ(take_answers(), "zz1 ");
-  game.release(keycode::enable);
-  game.step();
-  EXPECT_EQ(take_answers(), "zz2 ");
-  game.step();
+  const Str covered = log_of([&] {
+    game.type_in_one_poll(U"scene main menu\nprint lost1\nprx\bint lost2\nlost3");
+    game.step(2);
+  });
+  EXPECT_EQ(game.scene_name(), "main menu");
+  EXPECT_TRUE(has_text(covered, "консоль перекрыта другой сценой: не выполнены строки, набранные заранее (2): "
+                                "\"print lost1\", \"print lost2\"\n"));
+  EXPECT_EQ(kvt::text_input, U"lost3") << "what follows the last Enter waits in the covered console's line";
   EXPECT_EQ(take_answers(), "");
-  EXPECT_EQ(kvt::text_input, U"zz3");
+
+  // Closed by its key or by a line.
+  for (const std::u32string_view keys : {U"print kept\n\x1bprint lost4\n", U"print kept\nscene_back\nprint lost4\n"}) {
+    game.press(keycode::console);
+    EXPECT_EQ(kvt::text_input, U"") << "a new console starts on an empty line";
+    const Str closed = log_of([&] {
+      game.type_in_one_poll(keys);
+      game.step(4);
+    });
+    EXPECT_EQ(take_answers(), "kept ");
+    EXPECT_EQ(game.scene_name(), "main menu");
+    EXPECT_TRUE(has_text(closed, "консоль закрыта: не выполнены строки, набранные заранее (1): \"print lost4\"\n"));
+  }
+
+  EXPECT_FALSE(has_text(log_of([&] {
+                          game.press(keycode::console);
+                          game.type_in_one_poll(U"print kept\n\x1bno line");
+                          game.step(3);
+                        }),
+                        "не выполнены"))
+      << "only what an Enter has ended counts as a line";
 }
 
 TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {

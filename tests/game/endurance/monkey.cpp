@@ -74,8 +74,11 @@ void Monkey::turn_value() {
 void Monkey::mash_keys() {
   for (int steps = m_dice.below(12); steps >= 0; --steps) {
     for (int keys = m_dice.below(4); keys > 0; --keys) {
-      Key_state& key = key_state(static_cast<keycode>(1 + m_dice.below(kvt::key_count - 1)));
-      key.pressed = !key.pressed;
+      const auto key = static_cast<keycode>(1 + m_dice.below(kvt::key_count - 1));
+      if (is_pressed(key))
+        m_game.release(key);
+      else
+        m_game.hold(key);
     }
     step();
   }

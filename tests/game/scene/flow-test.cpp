@@ -144,26 +144,30 @@ TEST_F(Flow_test, nickname_is_edited_at_the_cursor_and_kept_only_by_enter) {
   game.press(keycode::escape);
   EXPECT_EQ(kvt::nickname, U"cdя");
   EXPECT_EQ(game.scene_name(), "main menu");
+
+  // Keys that come between two steps act in the order typed.
+  open<Scene_nickname>();
+  game.type_in_one_poll(U"x\b←!\n");
+  game.step();
+  EXPECT_EQ(kvt::nickname, U"cd!я");
 }
 
 TEST_F(Flow_test, nickname_under_another_scene_keeps_text_entry_and_its_text) {
-  // An Enter as the host takes it: while a scene takes text, it also ends the line.
-  const auto press_enter = [this] {
-    if (kvt::text_input_mode)
-      kvt::end_text_input_line();
-    game.press(keycode::enable);
-  };
   kvt::nickname = U"Ada";
   open<Scene_nickname>();
   open<Scene_locale_select>();
   game.press(keycode::console);
   EXPECT_EQ(game.scene_name(), "locale select") << "no console may take the line from under the name";
-  press_enter();
-  ASSERT_EQ(game.scene_name(), "nickname");
-  EXPECT_EQ(kvt::text_input, U"Ada") << "the Enter that chose the language ended no name";
   game.type(U"m");
-  press_enter();
-  EXPECT_EQ(kvt::nickname, U"Adam");
+  game.press(keycode::text_delete);
+  game.press(keycode::left);
+  game.press(keycode::enable);
+  ASSERT_EQ(game.scene_name(), "nickname");
+  EXPECT_EQ(kvt::text_input, U"Adam") << "what was typed stays, but the keys and the Enter were the language's";
+  game.type_in_one_poll(U"!\n");
+  game.step();
+  EXPECT_EQ(kvt::nickname, U"Adam!");
+  game.step();
   EXPECT_EQ(game.scene_name(), "main menu");
 }
 

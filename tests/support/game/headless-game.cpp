@@ -1,7 +1,9 @@
 #include "support/game/headless-game.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/hooks.hpp"
 #include "core/paths.hpp"
@@ -118,6 +120,14 @@ const Image& Headless_game::draw() {
   return *graphic::canvas;
 }
 
+void Headless_game::hold(kvt::keycode key) {
+  kvt::report_key_change(key, kvt::Key_change::press);
+}
+
+void Headless_game::release(kvt::keycode key) {
+  kvt::report_key_change(key, kvt::Key_change::release);
+}
+
 void Headless_game::press(kvt::keycode key, int times) {
   for (int i = 0; i < times; ++i) {
     hold(key);
@@ -128,8 +138,23 @@ void Headless_game::press(kvt::keycode key, int times) {
 }
 
 void Headless_game::type(std::u32string_view text) {
-  if (kvt::text_input_mode)
-    kvt::insert_text_input(text);
+  kvt::type_text(text);
+}
+
+void Headless_game::type_in_one_poll(std::u32string_view keys) {
+  using enum kvt::keycode;
+  static constexpr std::pair<char32_t, kvt::keycode> taps[]{
+      {U'\b', text_delete}, {U'\n', enable}, {U'\x1b', escape}, {U'←', left}, {U'→', right}, {U'↑', up}, {U'↓', down},
+  };
+  for (const char32_t key : keys) {
+    const auto tap = std::ranges::find(taps, key, &std::pair<char32_t, kvt::keycode>::first);
+    if (tap == std::end(taps)) {
+      type(std::u32string_view(&key, 1));
+      continue;
+    }
+    hold(tap->second);
+    release(tap->second);
+  }
 }
 
 Str Headless_game::scene_name() const {

@@ -30,12 +30,17 @@ public:
   /// Draws one frame and returns the canvas.
   const Image& draw();
 
-  void hold(kvt::keycode key) { key_state(key).pressed = true; }
-  void release(kvt::keycode key) { key_state(key).pressed = false; }
+  /// The key goes down, as the host reports a key's first event, and up. Between two steps, keys, characters and
+  /// their order come as they would from the keyboard.
+  void hold(kvt::keycode key);
+  void release(kvt::keycode key);
   /// Holds the key for a step and lets go for a step, in which any scene change that it caused takes effect.
   void press(kvt::keycode key, int times = 1);
   /// Types as the keyboard would: only while a scene takes text.
   void type(std::u32string_view text);
+  /// Brings what one poll of the host may bring between two steps: the characters, among which '\b', '\n', '\x1b',
+  /// '←', '→', '↑' and '↓' stand for a tap of text deletion, enable, escape and the arrows.
+  void type_in_one_poll(std::u32string_view keys);
 
   /// The top scene's name, or an empty text.
   Str scene_name() const;

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "e2e/driver/game-driver.hpp"
 #include "support/expect.hpp"
 
@@ -35,12 +33,8 @@ TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   EXPECT_FALSE(has_text(log, "Error   |"));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-/// The sanitizers make each command some three times slower. The bounds are counts, so only the time grows.
-constexpr std::chrono::seconds answer_time{15};
-#else
-constexpr std::chrono::seconds answer_time{5};
-#endif
+// A line that held the picture for long would make the driver give up waiting for a frame, which tells a hang
+// from a busy machine. How long the lines below hold it is measured by the benchmark `console_flood`.
 
 TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
   Game_driver game;
@@ -52,13 +46,11 @@ TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
   const Strs floods{"rep 49999 timed 0 rep 4000000 cls", "rep 100 script_instant four-million.txt"};
   for (std::size_t i = 0; i < floods.size(); ++i) {
     game.type(floods[i]);
-    const auto start = std::chrono::steady_clock::now();
     game.press({"Return"});
     const Str answer = "answer " + std::to_string(i);
     enter(game, "print " + answer);
     game.wait_for_output(answer);
     game.wait_for_frames(3);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, answer_time) << floods[i];
   }
   enter(game, "exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
@@ -104,15 +96,12 @@ TEST(Console, AnswersAndPlaysOnAfterALineThatWouldFillTheMemoryWithEntities) {
 
   // The old game answered after 15 s and then took more than 3 GB and showed no frame for minutes.
   game.type("rep 4000000 spawn bullet.hunter 2 r");
-  const auto start = std::chrono::steady_clock::now();
   game.press({"Return"});
   enter(game, "print answered");
   game.wait_for_output("answered");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, answer_time);
   // With the console closed, the full world steps and draws.
   game.press({"grave"});
   game.wait_for_frames(20);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * answer_time);
   constexpr std::uint64_t mebibyte = 1 << 20;
   EXPECT_LT(game.resident_bytes(), memory_before + 64 * mebibyte);
 

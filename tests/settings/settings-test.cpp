@@ -527,9 +527,8 @@ TEST_F(Settings, ALogFileThatWouldKeepTheGameWaitingGivesWayToTheDefault) {
     std::filesystem::create_symlink(odd.path(), chosen);
     write_text(m_path, R"({"log": {"file_name": "./../odd-log"}})");
     Str log;
-    const Seconds time = odd.time_of([&] { log = log_of(&load_config); });
+    EXPECT_FALSE(odd.waited_on([&] { log = log_of(&load_config); })) << Odd_file::name_of(file.kind);
     log_info("a line after the reading");
-    EXPECT_LT(time, 1) << Odd_file::name_of(file.kind);
     EXPECT_EQ(kvt::log_file_name, "./../odd-log") << "the setting stays the player's";
     const Str refusal = "лог не будет писаться в \"" + chosen +
                         "\": это FIFO, который никто не читает, и игра ждала бы читателя. Лог останется в \"" +

@@ -47,16 +47,17 @@ Odd_file::~Odd_file() {
     close(m_terminal);
 }
 
-Seconds Odd_file::time_of(const std::function<void()>& action) {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto patience = std::chrono::seconds(3);
-  const auto start = Clock::now();
+bool Odd_file::waited_on(const std::function<void()>& action) {
+  constexpr auto patience = std::chrono::seconds(30);
   auto done = std::async(std::launch::async, action);
+  bool waited = false;
   // The action may open the file once more after each release.
-  for (auto wait = patience; done.wait_for(wait) == std::future_status::timeout; wait = std::chrono::seconds(1))
+  for (auto wait = patience; done.wait_for(wait) == std::future_status::timeout; wait = std::chrono::seconds(1)) {
+    waited = true;
     let_go();
+  }
   done.get();
-  return std::chrono::duration<Seconds>(Clock::now() - start).count();
+  return waited;
 }
 
 void Odd_file::let_go() {

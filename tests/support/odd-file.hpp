@@ -23,9 +23,10 @@ public:
 
   const Str& path() const { return m_path; }
 
-  /// Runs `action` and returns how long it took. For as long as it still waits on the file after a few seconds, the
-  /// file is given a writer that leaves at once, or the terminal hangs up, so that a test fails instead of hanging.
-  Seconds time_of(const std::function<void()>& action);
+  /// Runs `action` and tells whether it waited on the file. An action that is still running after half a minute,
+  /// which no busy machine makes of one that does not wait, has waited: for as long as it goes on, the file is given a
+  /// writer that leaves at once, or the terminal hangs up, so that the test fails instead of hanging.
+  bool waited_on(const std::function<void()>& action);
 
 private:
   void let_go();

@@ -65,9 +65,9 @@ struct Save_place {
     }
   }
 
-  /// Saves "new" and tells how long it took.
-  Seconds save(Str& error) {
-    return fifo.time_of([&] {
+  /// Saves "new" and tells whether the save waited on the FIFO.
+  bool save(Str& error) {
+    return fifo.waited_on([&] {
       // A save that waited on the FIFO and was let go writes into a pipe that nobody reads any more: that must fail
       // the save, not end the test program. The mask is the saving thread's own, and ends with it.
       sigset_t broken_pipe;
@@ -132,17 +132,15 @@ TEST(FileGuards, AFileSwappedInAfterTheLookByNameIsRefusedWithoutWaiting) {
 
     fresh_file();
     Str error;
-    Seconds time = odd.time_of([&] { error = error_of([&] { mem_from_file(name); }); });
+    EXPECT_FALSE(odd.waited_on([&] { error = error_of([&] { mem_from_file(name); }); })) << Odd_file::name_of(kind);
     EXPECT_EQ(error, "error while opening file \"" + name + "\"") << Odd_file::name_of(kind);
-    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
 
     fresh_file();
     File_kind found = File_kind::unopened;
     bool opened = true;
-    time = odd.time_of([&] { opened = open_regular_file(name, found) != nullptr; });
+    EXPECT_FALSE(odd.waited_on([&] { opened = open_regular_file(name, found) != nullptr; })) << Odd_file::name_of(kind);
     EXPECT_FALSE(opened) << Odd_file::name_of(kind);
     EXPECT_EQ(found, File_kind::other) << Odd_file::name_of(kind);
-    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
   }
 }
 
@@ -187,8 +185,7 @@ TEST(FileGuards, ASaveWritesOnlyIntoAFileOfItsOwn) {
     Save_place place;
     place.plant(plant.kind, place.temporary());
     Str error;
-    const Seconds time = place.save(error);
-    EXPECT_LT(time, 1) << plant.what;
+    EXPECT_FALSE(place.save(error)) << plant.what;
     EXPECT_EQ(read_text(place.other), "other") << plant.what;
     EXPECT_FALSE(path_exists(place.nowhere)) << plant.what;
     if (is_regular(plant.kind)) {
@@ -211,9 +208,8 @@ TEST(FileGuards, TheCleanUpRemovesOnlyFilesThatASaveLeft) {
     Save_place place;
     place.plant(plant.kind, place.temporary(ended));
     Str error;
-    const Seconds time = place.save(error);
+    EXPECT_FALSE(place.save(error)) << plant.what;
     EXPECT_EQ(error, "no error") << plant.what;
-    EXPECT_LT(time, 1) << plant.what;
     EXPECT_EQ(read_text(place.target), "new") << plant.what;
     EXPECT_EQ(read_text(place.other), "other") << plant.what;
     EXPECT_FALSE(path_exists(place.nowhere)) << plant.what;

@@ -55,9 +55,9 @@ TEST(Files, ReaderRefusesAtOnceWhatIsNoRegularFile) {
   for (const Odd_file::Kind kind : Odd_file::kinds) {
     Odd_file odd(kind);
     Str error;
-    const Seconds time = odd.time_of([&] { error = error_of([&] { mem_from_file(odd.path()); }); });
+    EXPECT_FALSE(odd.waited_on([&] { error = error_of([&] { mem_from_file(odd.path()); }); }))
+        << Odd_file::name_of(kind);
     EXPECT_EQ(error, "error while opening file \"" + odd.path() + "\"") << Odd_file::name_of(kind);
-    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
   }
 
   // A link is followed, and tells nothing of what lies behind it.

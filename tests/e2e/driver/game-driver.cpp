@@ -105,8 +105,7 @@ void Game_driver::send(const Strs& xdotool_args) {
 void Game_driver::press(const Strs& keys) {
   for (const Str& key : keys) {
     kvt::require(m_game->is_running(), "the game ended before {} was pressed", key);
-    hold(key);
-    release(key);
+    send({"key", "--delay", "0", key});
   }
 }
 

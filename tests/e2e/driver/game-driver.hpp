@@ -7,7 +7,9 @@
 /// The real program, installed in a temporary folder and played on a display of its own.
 ///
 /// Nothing here waits for a fixed time. The game is frozen while keys are sent and then runs until it has shown a
-/// few frames, so on however busy a machine it sees every press, and none for so long that it repeats.
+/// few frames. A press goes down and up while it is frozen, so the game takes both in one poll and counts a tap: one
+/// press, down for one update step, however long the machine stalls afterwards, so a menu never repeats it. Only
+/// `hold` leaves a key down, for as long as the test and the machine take, which may be long enough to repeat.
 /// Keys have xdotool's names: "Return", "Down", "F2", "alt+Return". A wait that runs out throws `kvt::Error`.
 class Game_driver {
 public:
@@ -30,11 +32,12 @@ public:
   /// Leaves through the last row of a main menu whose cursor is on the first, and gives the exit status.
   int quit_from_main_menu();
 
-  /// Presses and releases each key in turn.
+  /// Taps each key in turn, and lets the game react to each before the next.
   void press(const Strs& keys);
+  /// For a test of a held key: it stays down until `release`.
   void hold(const Str& key) { send({"keydown", key}); }
   void release(const Str& key) { send({"keyup", key}); }
-  /// Types ASCII text. The keys go by too fast to count as virtual key presses.
+  /// Types ASCII text in one poll. A letter bound to a virtual key counts as a tap of it, as a pressed one does.
   void type(const Str& text) { send({"type", "--delay", "0", "--", text}); }
   void right_click() { send({"click", "3"}); }
   void resize_window(int width, int height);

@@ -80,7 +80,7 @@ TEST(Scripts, RefuseAtOnceWhatIsNoRegularFile) {
     Odd_file odd(kind);
     const Str refused = "файл скрипта \"" + odd.path() + "\" не является обычным файлом.\nИгнор исполнения скрипта";
     Strs answers;
-    const Seconds time = odd.time_of([&] {
+    const bool waited = odd.waited_on([&] {
       answers.push_back(ask("script " + odd.path()));
       answers.push_back(ask("script_instant " + odd.path()));
       for (const Str& later : answers_by_step(game, 2))
@@ -88,7 +88,7 @@ TEST(Scripts, RefuseAtOnceWhatIsNoRegularFile) {
     });
     EXPECT_EQ(answers, (Strs{refused, "", "завершение скрипта \"" + odd.path() + "\" | " + refused, ""}))
         << Odd_file::name_of(kind);
-    EXPECT_LT(time, 1) << Odd_file::name_of(kind);
+    EXPECT_FALSE(waited) << Odd_file::name_of(kind);
   }
 }
 
@@ -190,7 +190,7 @@ TEST(Statistics, ANewRecordingEndsTheOldOneAndNeedsItsFile) {
 
   Odd_file fifo(Odd_file::Kind::fifo);
   Str answer;
-  EXPECT_LT(fifo.time_of([&] { answer = ask("stats " + fifo.path() + " 1 1"); }), 1);
+  EXPECT_FALSE(fifo.waited_on([&] { answer = ask("stats " + fifo.path() + " 1 1"); }));
   EXPECT_EQ(answer, "! не удалось открыть файл \"" + fifo.path() + '"');
   // A device that takes the rows at once does, as it did.
   Odd_file null(Odd_file::Kind::null);

@@ -75,8 +75,13 @@ void cmd_clear_entities(Cmd& cmd, const Strs&) {
   cmd.print("all entities erased");
 }
 
+/// The bound counts the dying too, until the step that buries them, so a full world can hold fewer live entities.
 void cmd_lives(Cmd& cmd, const Strs&) {
-  cmd.print(fmt::format("активных объектов: {}", game_entities().live_count()));
+  const Entity_mgr& entities = game_entities();
+  Str answer = fmt::format("активных объектов: {}", entities.live_count());
+  if (entities.occupied_count() != entities.live_count())
+    answer += fmt::format(", мест занято: {} из {}", entities.occupied_count(), Entity_mgr::max_live);
+  cmd.print(answer);
 }
 
 void cmd_collided(Cmd& cmd, const Strs&) {

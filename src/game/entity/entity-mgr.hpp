@@ -44,7 +44,10 @@ public:
   Entity* make_required(Entity* master, const Str& name, Vec pos);
 
   /// Whether `max_live` entities are live or dying. A killed entity leaves room from the next step on.
-  bool is_full() const { return m_entities.occupied() >= max_live; }
+  bool is_full() const { return occupied_count() >= max_live; }
+
+  /// The entities that count towards `max_live`: those made since the last step, and the dying, included.
+  std::size_t occupied_count() const { return m_entities.occupied(); }
 
   /// For loaders: a new `T` in the first free slot of its class, or else as by `add`.
   template <class T>
@@ -78,7 +81,8 @@ public:
   /// The first live entity of `entities` with this uid, or null.
   Entity* find(Uid uid) const;
 
-  std::size_t live_count() const;
+  /// The live entities, those made since the last step included.
+  std::size_t live_count() const { return m_entities.live_count(); }
   /// Every slot, live or dead, and every entity made since the last step: what the next step walks.
   std::size_t carried_count() const { return m_entities.size(); }
   /// The pairs that the last step's collision pass offered and tested (`Collider::pairs_tried`).

@@ -19,7 +19,8 @@ public:
   Entity_mgr(const Entity_mgr&) = delete;
   Entity_mgr& operator=(const Entity_mgr&) = delete;
 
-  /// Builds a loader for every entry of the definition file. The animations must be loaded.
+  /// Builds a loader for every entry of the definition file. The animations must be loaded. A faulty entry is a
+  /// `kvt::Error` that names it.
   void register_types();
 
   /// The same for definitions that are at hand.

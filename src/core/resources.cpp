@@ -46,6 +46,10 @@ void init_archive() {
   log_info("ресурсы будут грузиться с диска из папки \"{}\"", kvt::os_resources_dir);
 }
 
+bool resources_opened() {
+  return kvt::archive || !kvt::archive_opening_error.empty();
+}
+
 File load_res(const Str& name) {
   Str archive_error = "unknown error";
   try {

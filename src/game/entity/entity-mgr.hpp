@@ -31,7 +31,8 @@ public:
   bool has_types() const { return !m_entity_loaders.empty(); }
 
   /// How many entities may be live at a time, those that die in this step included. Play stays far below it, and a
-  /// world that is full of the costliest kind, gathered in one place, still steps and draws in well under a second
+  /// world that is full of the costliest of the shipped kinds, gathered in one place, still steps and draws in well
+  /// under a second, as each passes over its own kind; kinds that touch each other cost seconds where they meet
   /// (docs/performance.md). Past it the world makes no more, so that no command can fill the memory or stop the game.
   static constexpr std::size_t max_live = 5'000;
 

@@ -69,7 +69,7 @@ utf32 memory_text(const Entity_mgr& manager) {
   const auto bytes = static_cast<std::int64_t>(manager.allocated_bytes());
   return U"Allocated: " + n2u32(bytes) + U" Byte (" + n2u32(static_cast<double>(bytes) / megabyte, 2) + U" Mb)\n" +
          U"Lived: " + n2u32(static_cast<std::int64_t>(manager.live_count())) + U" / " +
-         n2u32(static_cast<std::int64_t>(manager.carried_count())) + U"\n";
+         n2u32(std::ssize(manager.entities())) + U"\n";
 }
 
 } // namespace

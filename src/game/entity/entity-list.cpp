@@ -22,12 +22,6 @@ void Entity_list::merge_born() {
   m_born.clear();
 }
 
-std::size_t Entity_list::live_count() const {
-  const auto is_live = [](const Entity* entity) { return entity->m_status.live; };
-  return static_cast<std::size_t>(std::ranges::count_if(m_entities, is_live) +
-                                  std::ranges::count_if(m_born, is_live, &Born::entity));
-}
-
 void Entity_list::free_if_finished(std::size_t index) {
   // A callback may have cleared the list under the caller.
   if (index >= m_entities.size())

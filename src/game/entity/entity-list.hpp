@@ -22,9 +22,6 @@ public:
   /// Every slot and every entity added since the last `merge_born`.
   std::size_t size() const { return m_entities.size() + m_born.size(); }
 
-  /// The live entities, those added since the last `merge_born` included.
-  std::size_t live_count() const;
-
   /// A new `T` in the first free slot of its class, or else as by `add`.
   template <class T>
   T& obtain() {

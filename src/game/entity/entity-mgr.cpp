@@ -202,3 +202,7 @@ Entity* Entity_mgr::find(Uid uid) const {
       return entity;
   return nullptr;
 }
+
+std::size_t Entity_mgr::live_count() const {
+  return std::ranges::count_if(entities(), [](const Entity* entity) { return entity->m_status.live; });
+}

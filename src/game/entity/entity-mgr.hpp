@@ -83,8 +83,8 @@ public:
   /// The first live entity of `entities` with this uid, or null.
   Entity* find(Uid uid) const;
 
-  /// The live entities, those made since the last step included.
-  std::size_t live_count() const { return m_entities.live_count(); }
+  /// The live entities of `entities`: those made since the last step join them at the next.
+  std::size_t live_count() const;
   /// Every slot, live or dead, and every entity made since the last step: what the next step walks.
   std::size_t carried_count() const { return m_entities.size(); }
   /// The pairs that the last step's collision pass offered and tested (`Collider::pairs_tried`).

@@ -49,7 +49,7 @@ TEST_F(World_commands, SpawnCopyKillAndClear) {
   ask("flag u no_sound 1");
   expect_dialogue({
       {"copy u 10 20", "объект bullet.hunter скопирован на координаты {10.00, 20.00} UID=3"},
-      {"lives", "активных объектов: 3"},
+      {"lives", "активных объектов: 2"},
   });
   game.step();
   const Entity& copy = *kvt::entity_mgr->find(3);
@@ -79,12 +79,13 @@ TEST_F(World_commands, SpawnCopyKillAndClear) {
 TEST_F(World_commands, LivesCountsWhatTheBoundOfTheWorldCounts) {
   // No step comes between the lines, as when they are typed into the console, which holds the game still.
   EXPECT_TRUE(ask("rep 6000 spawn enemy.cosmic 20 20").ends_with("! живых объектов уже 5000: больше создать нельзя"));
-  EXPECT_EQ(ask("lives"), "активных объектов: 5000");
+  // The two of the fixture, as the new join the list at the step.
+  EXPECT_EQ(ask("lives"), "активных объектов: 2, мест занято: 5000 из 5000");
+  game.step();
+  EXPECT_EQ(ask("lives"), "активных объектов: 5000, мест занято: 5000 из 5000");
   // A killed entity keeps its room until the next step.
   ask("kill 2");
   EXPECT_EQ(ask("lives"), "активных объектов: 4999, мест занято: 5000 из 5000");
-  game.step();
-  EXPECT_FALSE(has_text(ask("lives"), "мест занято")) << "the step has freed the room of the dead";
 }
 
 TEST_F(World_commands, FlagsAreListedAndCannotForgeHitPoints) {

@@ -57,6 +57,10 @@ void restore_archive_opening_error(const Snapshot& saved) {
   archive_opening_error = saved.get<Str>();
 }
 
+bool resources_opened() {
+  return kvt::archive || !archive_opening_error.empty();
+}
+
 File load_res(const Str& name) {
   Str archive_error = "unknown error";
   try {

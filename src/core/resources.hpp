@@ -21,6 +21,10 @@ void init_archive();
 Snapshot save_archive_opening_error();
 void restore_archive_opening_error(const Snapshot& saved);
 
+/// Whether an archive is open or `init_archive` has fallen back to the folder. Before that, as in the first reading
+/// of the settings at start-up, which names the archive, it is not yet known where the resources are.
+bool resources_opened();
+
 /// The resource from the archive or, failing that, from the resource folder.
 /// Throws `kvt::Error` when neither has it, naming both failures (for the archive, what kept it from opening when it
 /// did not), and for a name that would lead out of the folder.

@@ -11,6 +11,7 @@
 #include "core/hooks.hpp"
 #include "core/locale.hpp"
 #include "core/paths.hpp"
+#include "core/resources.hpp"
 #include "core/timing.hpp"
 #include "engine/graphic/epge/epge-chain.hpp"
 #include "engine/graphic/image/canvas.hpp"
@@ -366,12 +367,14 @@ void load_config_game(const Section& section) {
     if (priority != Priority::normal)
       set_priority(priority);
   });
-  // Read only when applied, as a locale that cannot be loaded stops nothing.
+  // Read only when applied, as a locale that cannot be loaded stops nothing. The first reading at start-up, which
+  // says where the archive is, only notes it: the translation is loaded once the resources are opened.
   section.stage("locale", [game = section.node] {
     try {
       if (const json* locale = json_find(game, "locale"))
         kvt::locale_path = json_as<Str>(*locale);
-      load_locale(kvt::locale_path);
+      if (resources_opened())
+        load_locale(kvt::locale_path);
     } catch (...) {
       log_error("не удалось загрузить файл локализации \"{}\"", kvt::locale_path);
     }

@@ -75,8 +75,14 @@ void cmd_clear_entities(Cmd& cmd, const Strs&) {
   cmd.print("all entities erased");
 }
 
+/// The bound counts those made since the last step and the dying too, so a world that it calls full can hold fewer
+/// live entities: then the answer gives both.
 void cmd_lives(Cmd& cmd, const Strs&) {
-  cmd.print(fmt::format("активных объектов: {}", game_entities().live_count()));
+  const Entity_mgr& entities = game_entities();
+  Str answer = fmt::format("активных объектов: {}", entities.live_count());
+  if (entities.is_full())
+    answer += fmt::format(", мест занято: {} из {}", entities.occupied_count(), Entity_mgr::max_live);
+  cmd.print(answer);
 }
 
 void cmd_collided(Cmd& cmd, const Strs&) {

@@ -108,7 +108,9 @@ public:
   void update(Delta_time) override {
     if (m_script.open()) {
       const unsigned overflows = task_overflow_count();
-      while (task_overflow_count() == overflows && m_script.run_line())
+      // A line that floods the tasks, or is refused for their work, has made nothing to step for, and a step of a
+      // crowd can cost seconds.
+      while (m_script.run_line() && task_overflow_count() == overflows)
         step_entities();
       m_script.close();
     }

@@ -62,6 +62,11 @@ Shared<Entity_loader> Entity_mgr::add_loader(const Str& name, const json& entry)
     return loader;
   } catch (const kvt::Error& error) {
     kvt::fail("entity \"{}\": {}", name, error.message());
+  } catch (const json::exception& error) {
+    // A name that the file lacks comes as null, and the reader's own error is what the console reports for it.
+    if (entry.is_null())
+      throw;
+    kvt::fail("entity \"{}\": {}", name, error.what());
   }
 }
 

@@ -19,7 +19,8 @@ public:
   Entity_mgr(const Entity_mgr&) = delete;
   Entity_mgr& operator=(const Entity_mgr&) = delete;
 
-  /// Builds a loader for every entry of the definition file. The animations must be loaded.
+  /// Builds a loader for every entry of the definition file. The animations must be loaded. A faulty entry is a
+  /// `kvt::Error` that names it.
   void register_types();
 
   /// The same for definitions that are at hand.
@@ -30,7 +31,8 @@ public:
   bool has_types() const { return !m_entity_loaders.empty(); }
 
   /// How many entities may be live at a time, those that die in this step included. Play stays far below it, and a
-  /// world that is full of the costliest kind, gathered in one place, still steps and draws in well under a second
+  /// world that is full of the costliest of the shipped kinds, gathered in one place, still steps and draws in well
+  /// under a second, as each passes over its own kind; kinds that touch each other cost seconds where they meet
   /// (docs/performance.md). Past it the world makes no more, so that no command can fill the memory or stop the game.
   static constexpr std::size_t max_live = 5'000;
 
@@ -44,7 +46,10 @@ public:
   Entity* make_required(Entity* master, const Str& name, Vec pos);
 
   /// Whether `max_live` entities are live or dying. A killed entity leaves room from the next step on.
-  bool is_full() const { return m_entities.occupied() >= max_live; }
+  bool is_full() const { return occupied_count() >= max_live; }
+
+  /// The entities that count towards `max_live`: those made since the last step, and the dying, included.
+  std::size_t occupied_count() const { return m_entities.occupied(); }
 
   /// For loaders: a new `T` in the first free slot of its class, or else as by `add`.
   template <class T>
@@ -78,6 +83,7 @@ public:
   /// The first live entity of `entities` with this uid, or null.
   Entity* find(Uid uid) const;
 
+  /// The live entities of `entities`: those made since the last step join them at the next.
   std::size_t live_count() const;
   /// Every slot, live or dead, and every entity made since the last step: what the next step walks.
   std::size_t carried_count() const { return m_entities.size(); }

@@ -29,6 +29,14 @@ TEST(App, AFirstStartAsksForLanguageThenNicknameAndEndsWithItsLastScene) {
   EXPECT_FALSE(game.is_running());
 }
 
+TEST(App, AnInstallWithOnlyItsArchiveStartsWithoutAnError) {
+  // The install's resource folder is empty, as where the game is copied without the repository.
+  for (const Str_view config : {Headless_game::returning_player, Str_view("{}")}) {
+    const Str log = log_of([&] { Headless_game game(config); });
+    EXPECT_FALSE(has_text(log, "Error   |")) << config << ":\n" << log;
+  }
+}
+
 TEST(App, HotKeysActOncePerPress) {
   Headless_game game;
   for (const keycode key : {keycode::show_fps, keycode::fullscreen, keycode::screenshot})

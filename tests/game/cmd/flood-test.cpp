@@ -179,12 +179,16 @@ TEST(Flood, AnInstantScriptsStepCountsTheCollisionPairsOfACrowdInOnePlace) {
     for (std::size_t i = 0; i < crowd; ++i)
       game.spawn("bullet.hunter", {100, 100});
     game.step();
+    std::uint64_t steps = 0;
+    game.ship().m_update_cbs.emplace_back([&steps](Entity&, Delta_time) { ++steps; });
     Counting_console console;
     console.ask("script_instant ticks.txt");
     game.step();
     const std::uint64_t ticks = console.take_ticks();
     EXPECT_GT(ticks, 0) << kind.name;
     EXPECT_LE(ticks, most_lines) << kind.name;
+    EXPECT_EQ(steps, ticks + 1) << kind.name
+                                << ": one for each line that ran, none for the refused one, and the game's";
     const Str answers = take_answers();
     EXPECT_EQ(std::ranges::count(answers, '!'), 1) << kind.name << ": " << answers;
     EXPECT_TRUE(has_text(answers, too_many_in_a_step)) << kind.name << ": " << answers;

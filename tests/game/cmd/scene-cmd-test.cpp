@@ -286,7 +286,9 @@ TEST(SceneTable, ASceneThatCannotBeBuiltIsNamedWithTheCause) {
   const std::pair<json, Str> cases[]{
       {{{"type", "no such type"}},
        "entity \"broken\": тип загрузчика объекта \"no such type\" не зарегистрирован\nunordered_map::at"},
-      {{{"type", 5}}, "[json.exception.type_error.302] type must be string, but is number"},
+      {{{"type", 5}}, "entity \"broken\": [json.exception.type_error.302] type must be string, but is number"},
+      {{{"type", "bullet"}, {"hp", "many"}},
+       "entity \"broken\": [json.exception.type_error.302] type must be number, but is string"},
   };
   for (const auto& [entry, cause] : cases) {
     Headless_game game(

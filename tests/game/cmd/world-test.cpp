@@ -76,6 +76,18 @@ TEST_F(World_commands, SpawnCopyKillAndClear) {
   EXPECT_TRUE(answer.ends_with(", 40.00} uid: 1") && !has_text(answer, "{0.00")) << answer;
 }
 
+TEST_F(World_commands, LivesCountsWhatTheBoundOfTheWorldCounts) {
+  // No step comes between the lines, as when they are typed into the console, which holds the game still.
+  EXPECT_TRUE(ask("rep 6000 spawn enemy.cosmic 20 20").ends_with("! живых объектов уже 5000: больше создать нельзя"));
+  // The two of the fixture, as the new join the list at the step.
+  EXPECT_EQ(ask("lives"), "активных объектов: 2, мест занято: 5000 из 5000");
+  game.step();
+  EXPECT_EQ(ask("lives"), "активных объектов: 5000, мест занято: 5000 из 5000");
+  // A killed entity keeps its room until the next step.
+  ask("kill 2");
+  EXPECT_EQ(ask("lives"), "активных объектов: 4999, мест занято: 5000 из 5000");
+}
+
 TEST_F(World_commands, FlagsAreListedAndCannotForgeHitPoints) {
   bullet().m_status = {.live = true, .ignore_bullet = true, .out_of_screen = true};
   expect_dialogue({

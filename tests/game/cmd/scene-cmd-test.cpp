@@ -142,7 +142,6 @@ TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) 
   EXPECT_EQ(game.scene_name(), "main menu");
   EXPECT_TRUE(has_text(covered, "консоль перекрыта другой сценой: не выполнены строки, набранные заранее (2): "
                                 "\"print lost1\", \"print lost2\"\n"));
-  EXPECT_EQ(kvt::text_input, U"lost3") << "what follows the last Enter waits in the covered console's line";
   EXPECT_EQ(take_answers(), "");
 
   // Closed by its key or by a line.
@@ -165,6 +164,23 @@ TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) 
                         }),
                         "не выполнены"))
       << "only what an Enter has ended counts as a line";
+}
+
+TEST(ConsoleScene, KeepsItsLineWhileAnotherSceneCoversItAndGivesThatSceneNoneOfIt) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.type_in_one_poll(U"scene CMD\nprint held");
+  game.step(2);
+  EXPECT_EQ(kvt::scene_mgr.scenes().size(), 3u);
+  EXPECT_EQ(kvt::text_input, U"") << "the console above starts on an empty line";
+
+  // What the one above leaves in its line is not the one below's either.
+  game.type(U"print second");
+  game.press(keycode::escape);
+  EXPECT_EQ(kvt::scene_mgr.scenes().size(), 2u);
+  EXPECT_EQ(kvt::text_input, U"print held");
+  game.press(keycode::enable);
+  EXPECT_EQ(take_answers(), "held ");
 }
 
 TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {

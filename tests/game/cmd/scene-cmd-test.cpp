@@ -60,11 +60,19 @@ TEST(ConsoleScene, EscapeAndItsKeyInOneStepCloseTheSceneBelowToo) {
   EXPECT_FALSE(game.is_running()) << "the console and the main menu under it are closed";
 }
 
-TEST(ConsoleScene, StaysShutWhileANicknameIsTyped) {
+TEST(ConsoleScene, StaysShutWhileANicknameIsTypedAndRunsNothingTypedThere) {
   Headless_game game("{}");
   game.press(keycode::enable);
   game.press(keycode::console);
   EXPECT_EQ(game.scene_name(), "nickname");
+
+  // Typed behind the Enter that keeps the name.
+  game.type_in_one_poll(U"Bob\nprint stale\n");
+  game.step();
+  game.press(keycode::console);
+  EXPECT_EQ(game.scene_name(), "CMD");
+  EXPECT_EQ(take_answers(), "");
+  EXPECT_EQ(kvt::text_input, U"");
 }
 
 TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
@@ -181,6 +189,20 @@ TEST(ConsoleScene, KeepsItsLineWhileAnotherSceneCoversItAndGivesThatSceneNoneOfI
   EXPECT_EQ(kvt::text_input, U"print held");
   game.press(keycode::enable);
   EXPECT_EQ(take_answers(), "held ");
+}
+
+TEST(ConsoleScene, RepeatsTheDeletionKeyWhileItIsHeld) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.type(U"print abcdefgh");
+  game.hold(keycode::text_delete);
+  game.step(119);
+  EXPECT_EQ(kvt::text_input, U"print abcdefg") << "one at the press, and none more for the first 119 steps";
+  game.step(7);
+  EXPECT_EQ(kvt::text_input, U"print abcde") << "one at step 120 and one at step 126";
+  game.release(keycode::text_delete);
+  game.step(6);
+  EXPECT_EQ(kvt::text_input, U"print abcde");
 }
 
 TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {

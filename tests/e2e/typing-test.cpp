@@ -37,6 +37,11 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
   game.press({"alt+Return", "alt+Return"});
   enter(game, " 2");
   game.wait_for_output("FS");
+  // The clear and the paste in their turn, behind a move that waits for the step.
+  game.display().set_clipboard("STE");
+  game.type("print lost");
+  game.send_in_one_poll({key_command({"Left"}), type_command("X"), key_command({"ctrl+c"}), type_command("print PA"),
+                         key_command({"ctrl+v", "Return"})});
 
   // Lines typed while a long one holds the game, and the escape after them.
   game.send_in_one_poll({type_command("rep 2000000 rep 2 cls"), key_command({"Return"})}, /*wait=*/false);
@@ -52,7 +57,7 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
 
   const Str log = read_text(game.path("log.txt"));
   EXPECT_EQ(count_of(log, ": abc \n"), 2u) << log;
-  for (const char* answer : {": END \n", ": FS 2 \n", ": EE1 \n", ": EE2 \n"})
+  for (const char* answer : {": END \n", ": FS 2 \n", ": PASTE \n", ": EE1 \n", ": EE2 \n"})
     EXPECT_EQ(count_of(log, answer), 1u) << answer;
   EXPECT_LT(log.find(": EE1 \n"), log.find(": EE2 \n"));
   EXPECT_TRUE(has_text(log, "\nScenes:\n1. main menu\n2. CMD\n\n")) << "the escape closed the console";

@@ -118,15 +118,18 @@ Scene_cmd::~Scene_cmd() {
 }
 
 // A scene that a command has opened must not type into the hidden line, and may want a console of its own.
-// What was typed behind that command was meant for this console as it was, not for when it comes back.
+// What was typed behind that command was meant for this console as it was, not for when it comes back; but what
+// follows the last Enter is this console's line, which waits for it aside, as the scene above may want the line.
 void Scene_cmd::on_covered() {
   m_covered = true;
   kvt::text_input_mode = false;
   drop_typed_ahead("консоль перекрыта другой сценой");
+  m_covered_line = std::exchange(kvt::text_input, {});
 }
 
 void Scene_cmd::update(Delta_time) {
-  m_covered = false;
+  if (std::exchange(m_covered, false))
+    kvt::set_text_input(std::exchange(m_covered_line, {}));
   kvt::text_input_mode = true;
   m_editor.repeat_erasing();
   // One line a step, so that each line typed ahead runs as if it had been typed alone; a close waits for the lines

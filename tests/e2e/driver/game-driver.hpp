@@ -40,6 +40,10 @@ public:
   /// Types ASCII text in one poll. A letter bound to a virtual key counts as a tap of it, as a pressed one does.
   void type(const Str& text) { send({"type", "--delay", "0", "--", text}); }
   void right_click() { send({"click", "3"}); }
+  /// Runs these xdotool commands in turn while the game is frozen, so that it takes all that they send in one poll.
+  /// Unless `wait` is false, it then waits for frames as the other sends do; while a long step holds the game, none
+  /// comes to wait for.
+  void send_in_one_poll(const std::vector<Strs>& xdotool_commands, bool wait = true);
   void resize_window(int width, int height);
 
   /// Returns once this many more frames have been shown, or the program has ended.
@@ -74,10 +78,4 @@ private:
   Temp_dir m_dir;
   Unique<X_display> m_display;
   Unique<Process> m_game;
-
-public:
-  /// Runs these xdotool commands in turn while the game is frozen, so that it takes all that they send in one poll.
-  /// Unless `wait` is false, it then waits for frames as the other sends do; while a long step holds the game, none
-  /// comes to wait for.
-  void send_in_one_poll(const std::vector<Strs>& xdotool_commands, bool wait = true);
 };

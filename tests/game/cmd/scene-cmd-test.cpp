@@ -60,11 +60,19 @@ TEST(ConsoleScene, EscapeAndItsKeyInOneStepCloseTheSceneBelowToo) {
   EXPECT_FALSE(game.is_running()) << "the console and the main menu under it are closed";
 }
 
-TEST(ConsoleScene, StaysShutWhileANicknameIsTyped) {
+TEST(ConsoleScene, StaysShutWhileANicknameIsTypedAndRunsNothingTypedThere) {
   Headless_game game("{}");
   game.press(keycode::enable);
   game.press(keycode::console);
   EXPECT_EQ(game.scene_name(), "nickname");
+
+  // Typed behind the Enter that keeps the name.
+  game.type_in_one_poll(U"Bob\nprint stale\n");
+  game.step();
+  game.press(keycode::console);
+  EXPECT_EQ(game.scene_name(), "CMD");
+  EXPECT_EQ(take_answers(), "");
+  EXPECT_EQ(kvt::text_input, U"");
 }
 
 TEST(ConsoleScene, EditsRunsRecallsAndCompletesInAnyAlphabet) {
@@ -142,7 +150,6 @@ TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) 
   EXPECT_EQ(game.scene_name(), "main menu");
   EXPECT_TRUE(has_text(covered, "консоль перекрыта другой сценой: не выполнены строки, набранные заранее (2): "
                                 "\"print lost1\", \"print lost2\"\n"));
-  EXPECT_EQ(kvt::text_input, U"lost3") << "what follows the last Enter waits in the covered console's line";
   EXPECT_EQ(take_answers(), "");
 
   // Closed by its key or by a line.
@@ -165,6 +172,37 @@ TEST(ConsoleScene, LogsTheLinesTypedBehindALineThatOpensASceneOrBehindTheClose) 
                         }),
                         "не выполнены"))
       << "only what an Enter has ended counts as a line";
+}
+
+TEST(ConsoleScene, KeepsItsLineWhileAnotherSceneCoversItAndGivesThatSceneNoneOfIt) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.type_in_one_poll(U"scene CMD\nprint held");
+  game.step(2);
+  EXPECT_EQ(kvt::scene_mgr.scenes().size(), 3u);
+  EXPECT_EQ(kvt::text_input, U"") << "the console above starts on an empty line";
+
+  // What the one above leaves in its line is not the one below's either.
+  game.type(U"print second");
+  game.press(keycode::escape);
+  EXPECT_EQ(kvt::scene_mgr.scenes().size(), 2u);
+  EXPECT_EQ(kvt::text_input, U"print held");
+  game.press(keycode::enable);
+  EXPECT_EQ(take_answers(), "held ");
+}
+
+TEST(ConsoleScene, RepeatsTheDeletionKeyWhileItIsHeld) {
+  Headless_game game;
+  game.press(keycode::console);
+  game.type(U"print abcdefgh");
+  game.hold(keycode::text_delete);
+  game.step(119);
+  EXPECT_EQ(kvt::text_input, U"print abcdefg") << "one at the press, and none more for the first 119 steps";
+  game.step(7);
+  EXPECT_EQ(kvt::text_input, U"print abcde") << "one at step 120 and one at step 126";
+  game.release(keycode::text_delete);
+  game.step(6);
+  EXPECT_EQ(kvt::text_input, U"print abcde");
 }
 
 TEST(ConsoleScene, TakesAValueBeyondUnicodeAsAReplacementCharacter) {

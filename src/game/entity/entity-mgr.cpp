@@ -63,9 +63,6 @@ Shared<Entity_loader> Entity_mgr::add_loader(const Str& name, const json& entry)
   } catch (const kvt::Error& error) {
     kvt::fail("entity \"{}\": {}", name, error.message());
   } catch (const json::exception& error) {
-    // A name that the file lacks comes as null, and the reader's own error is what the console reports for it.
-    if (entry.is_null())
-      throw;
     kvt::fail("entity \"{}\": {}", name, error.what());
   }
 }
@@ -75,8 +72,12 @@ Shared<Entity_loader> Entity_mgr::find_loader(const Str& name) {
   if (const auto found = m_entity_loaders.find(name); found != m_entity_loaders.end())
     return found->second;
   // The entry may have been added to the file while the game runs.
-  json definitions = load_json_res(entity_definitions_path);
-  return add_loader(name, definitions[name]);
+  const json definitions = load_json_res(entity_definitions_path);
+  // A name that the file lacks is no faulty entry but an unknown kind: its type is read from nothing, and the
+  // reader's own error for that is what the console reports.
+  if (!definitions.contains(name))
+    static_cast<void>(json().value("type", Str()));
+  return add_loader(name, definitions.at(name));
 }
 
 Entity* Entity_mgr::run_loader(Entity_loader& loader, Entity* master, const Str& name, Vec pos) {

@@ -267,6 +267,7 @@ TEST_F(Entity_mgr_test, faulty_definitions_name_their_entry) {
       {R"({"it": {"type": "bullet", "animation": {"name": "nope", "contour_bf": "blend_add"}}})", "nope"},
       {R"({"it": {"type": "bullet", "animation": {"blend_f": "blend_nope"}}})", "blend_nope"},
       {R"({"it": {"type": "bullet", "hp": "many"}})", "type must be number, but is string"},
+      {R"({"it": null})", "cannot use value() with null"},
       {R"({"it": {"heat_distort": {}, )" + explosion + "}}", "\"flags\""},
       {R"({"it": {"names": ["it"], )" + explosion + "}}", "makes no entity"},
       {R"({"it": {"names": ["other"], )" + explosion + R"(}, "other": {)" + explosion + "}}", "\"other\""},

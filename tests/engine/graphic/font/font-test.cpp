@@ -209,7 +209,7 @@ TEST_F(Fonts, TooWideLinesBreakAfterTheirLastSpaceOrSlashOrWhereTheyAreFull) {
       {U" abcdef", 37, U"abc\ndef"},
       {U"      ", 37, U""},
       {U"\n\n", 0, U"\n\n"},
-      // Broken only after a '/', a line keeps its spaces.
+      // The later of a space and a '/' breaks the line, unless only a '/' may: then the line keeps its spaces.
       {U"ab/cd ef", 73, U"ab/cd\nef"},
       {U"ab/cd ef", 73, U"ab/\ncd ef", U"/"},
       {U"ab   cd", 37, U"ab \n  c\nd", U"/"},

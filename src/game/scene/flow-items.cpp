@@ -23,10 +23,15 @@ constexpr Seconds unsaved_settings_lifetime = 5;
 void show_unsaved_settings(const Str& file) {
   if (!kvt::message_mgr)
     return;
-  utf32 text = get_locale_str("options.not_saved") + U"\n\"" + utf8_to_32_lossy(file) + U'"';
-  if (graphic::font && graphic::canvas)
-    text = break_lines(text, *graphic::font, Message_mgr::band_text_width(*graphic::canvas));
-  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = text, .on_band = true});
+  utf32 lead = get_locale_str("options.not_saved");
+  utf32 path = U'"' + utf8_to_32_lossy(file) + U'"';
+  if (graphic::font && graphic::canvas) {
+    const int width = Message_mgr::band_text_width(*graphic::canvas);
+    lead = break_lines(lead, *graphic::font, width);
+    // Not at a space, which a folder's name may hold: the player reads the path to find the file, so all of it shows.
+    path = break_lines(path, *graphic::font, width, U"/");
+  }
+  kvt::message_mgr->print({.lifetime = unsaved_settings_lifetime, .text = lead + U'\n' + path, .on_band = true});
 }
 
 } // namespace

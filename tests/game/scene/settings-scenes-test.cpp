@@ -302,10 +302,12 @@ TEST_F(Settings_scenes_test, after_a_refused_reload_each_way_out_that_saves_show
 TEST_F(Settings_scenes_test, the_notice_breaks_a_long_path_into_lines_that_fit) {
   const Str deep = "a-folder-with-a-long-name/another-folder-with-a-long-name/and-a-third/";
   const Str overlong(100, 'x');
+  // A player's folders may have spaces in their names; each of them shows, as no line of a path is broken at one.
+  const Str spaced = "a folder with a long name/another folder with a long name/and a third/";
   const struct {
     Str folders;
     bool breaks_at_slashes;
-  } installs[] = {{deep, true}, {deep + overlong + "/", false}};
+  } installs[] = {{deep, true}, {deep + overlong + "/", false}, {spaced, true}};
   for (const auto& install : installs) {
     SCOPED_TRACE(install.folders);
     kvt::cur_dir = game.install().path() + install.folders + "bin/";

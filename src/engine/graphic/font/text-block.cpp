@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 /// Removes the first word from `text` and returns it; empty when only spaces are left.
@@ -33,41 +34,61 @@ utf32 wrap_text(Text_view text, const Font_base& font, Veci area) {
   return result + line;
 }
 
-utf32 break_lines(Text_view text, const Font_base& font, int width) {
+utf32 break_lines(Text_view text, const Font_base& font, int width, Text_view breaks) {
+  const bool at_spaces = breaks.find(U' ') != Text_view::npos;
   utf32 broken;
   utf32 line;
-  // Spaces where a line is broken go with the break, on both sides of it.
-  bool after_break = false;
+  // The line began where a break ended the one before, so the spaces that would begin it are dropped.
+  bool at_break = false;
+  // The last line written was ended by a break. Its '\n' waits for what follows, so that spaces dropped at the end of
+  // a line of `text` leave no empty line.
+  bool ended = false;
+  const auto write = [&](Text_view part) {
+    if (part.empty())
+      return;
+    if (std::exchange(ended, false))
+      broken.push_back(U'\n');
+    broken.append(part);
+  };
   const auto break_line = [&](std::size_t end, std::size_t rest) {
-    const Text_view kept = Text_view(line).substr(0, end);
-    broken.append(kept.substr(0, kept.find_last_not_of(U' ') + 1)).push_back(U'\n');
+    Text_view kept = Text_view(line).substr(0, end);
+    if (at_spaces)
+      kept = kept.substr(0, kept.find_last_not_of(U' ') + 1);
+    // Spaces alone make no line.
+    if (!kept.empty()) {
+      write(kept);
+      ended = true;
+    }
     line.erase(0, rest);
-    after_break = true;
+    at_break = true;
   };
   for (const char32_t c : text) {
     if (c == U'\n') {
-      broken.append(line).push_back(c);
+      write(line);
+      broken.push_back(c);
       line.clear();
-      after_break = false;
+      at_break = ended = false;
       continue;
     }
-    if (c == U' ' && after_break && line.empty())
+    if (at_spaces && c == U' ' && at_break && line.empty())
       continue;
     line += c;
     while (line.size() > 1 && font.text_width(line) > width) {
-      if (c == U' ') {
+      if (at_spaces && c == U' ') {
         break_line(line.size(), line.size());
-        break;
+        continue;
       }
-      // Not at the line's first character, which would be all that the line kept.
-      const std::size_t gap = line.find_last_of(U" /", line.size() - 2);
-      if (gap == utf32::npos || gap == 0)
+      // Not after the line's first character, which would be all that the line kept, unless it is a space, which
+      // goes with the break.
+      const std::size_t gap = line.find_last_of(breaks, line.size() - 2);
+      if (gap == utf32::npos || (gap == 0 && line[0] != U' '))
         break_line(line.size() - 1, line.size() - 1);
       else
-        break_line(line[gap] == U'/' ? gap + 1 : gap, gap + 1);
+        break_line(line[gap] == U' ' ? gap : gap + 1, gap + 1);
     }
   }
-  return broken + line;
+  write(line);
+  return broken;
 }
 
 void draw_text_block(Image& dst, Text_view text, const Font_base& font, const Rect& rect, Veci margin) {

@@ -12,6 +12,7 @@
 #include "support/engine.hpp"
 #include "support/paths.hpp"
 #include "util/error.hpp"
+#include "util/unicode.hpp"
 
 namespace {
 
@@ -187,6 +188,7 @@ TEST_F(Fonts, TooWideLinesBreakAfterTheirLastSpaceOrSlashOrWhereTheyAreFull) {
     utf32 text;
     int width;
     utf32 broken;
+    utf32 breaks = U" /";
   } cases[] = {
       {U"ab cd", 61, U"ab cd"},
       {U"ab cd", 60, U"ab\ncd"},
@@ -199,9 +201,22 @@ TEST_F(Fonts, TooWideLinesBreakAfterTheirLastSpaceOrSlashOrWhereTheyAreFull) {
       {U"abc/def", 37, U"abc\n/de\nf"},
       {U"abcdef\n ab", 37, U"abc\ndef\n ab"},
       {U"ab", 5, U"a\nb"},
+      {U"a b", -1, U"a\nb"},
+      {U"", 0, U""},
+      // Spaces at a break make no line of their own, at the end of a line, at its start or alone.
+      {U"ab cd  \nef", 37, U"ab\ncd\nef"},
+      {U"   abc", 37, U"abc"},
+      {U" abcdef", 37, U"abc\ndef"},
+      {U"      ", 37, U""},
+      {U"\n\n", 0, U"\n\n"},
+      // The later of a space and a '/' breaks the line, unless only a '/' may: then the line keeps its spaces.
+      {U"ab/cd ef", 73, U"ab/cd\nef"},
+      {U"ab/cd ef", 73, U"ab/\ncd ef", U"/"},
+      {U"ab   cd", 37, U"ab \n  c\nd", U"/"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(break_lines(c.text, *graphic::font_mono, c.width), c.broken) << c.width;
+    EXPECT_EQ(break_lines(c.text, *graphic::font_mono, c.width, c.breaks), c.broken)
+        << utf32_to_8(c.text) << ", " << c.width;
 }
 
 TEST_F(Fonts, TheMarginMovesABlockAndNarrowsItOnce) {

@@ -3,18 +3,13 @@
 
 namespace {
 
-void enter(Game_driver& game, const Str& line) {
-  game.type(line);
-  game.press({"Return"});
-}
-
 TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   Game_driver game;
   game.configure();
   write_text(game.path("bin/сценарий.txt"), "level empty\nspawn enemy.tutorial 100 50\nhp u 77\nlives\nprint \xFF\n");
   game.start();
   game.press({"grave"});
-  enter(game, "scene game");
+  game.enter("scene game");
 
   // Had the key typed its character, the line would name no command.
   game.press({"grave"});
@@ -22,8 +17,8 @@ TEST(Console, OpensOverAGameAndRunsAScriptWithACyrillicName) {
   game.press({"ctrl+v", "Return"});
   game.wait_for_output("завершение скрипта");
   game.press({"grave", "grave"});
-  enter(game, "scene_order");
-  enter(game, "exit");
+  game.enter("scene_order");
+  game.enter("exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
 
   const Str log = read_text(game.path("log.txt"));
@@ -48,11 +43,11 @@ TEST(Console, AnswersAndDrawsOnThroughLinesThatAskForTooMuchWork) {
     game.type(floods[i]);
     game.press({"Return"});
     const Str answer = "answer " + std::to_string(i);
-    enter(game, "print " + answer);
+    game.enter("print " + answer);
     game.wait_for_output(answer);
     game.wait_for_frames(3);
   }
-  enter(game, "exit");
+  game.enter("exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
 
   const Str log = read_text(game.path("log.txt"));
@@ -73,9 +68,9 @@ TEST(Console, RunsTheLinesTypedWhileALongOneRunsOneByOne) {
     display.xdotool({"key", "Return"});
   }
   // Lines run in the order typed, so once this one has run, so have the two before it.
-  enter(game, "print CCC3");
+  game.enter("print CCC3");
   game.wait_for_output("CCC3");
-  enter(game, "exit");
+  game.enter("exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
 
   const Str log = read_text(game.path("log.txt"));
@@ -90,14 +85,14 @@ TEST(Console, AnswersAndPlaysOnAfterALineThatWouldFillTheMemoryWithEntities) {
   game.configure();
   game.start();
   game.press({"grave"});
-  enter(game, "scene game");
+  game.enter("scene game");
   game.press({"grave"});
   const std::uint64_t memory_before = game.resident_bytes();
 
   // The old game answered after 15 s and then took more than 3 GB and showed no frame for minutes.
   game.type("rep 4000000 spawn bullet.hunter 2 r");
   game.press({"Return"});
-  enter(game, "print answered");
+  game.enter("print answered");
   game.wait_for_output("answered");
   // With the console closed, the full world steps and draws.
   game.press({"grave"});
@@ -106,7 +101,7 @@ TEST(Console, AnswersAndPlaysOnAfterALineThatWouldFillTheMemoryWithEntities) {
   EXPECT_LT(game.resident_bytes(), memory_before + 64 * mebibyte);
 
   game.press({"grave"});
-  enter(game, "exit");
+  game.enter("exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
   const Str log = read_text(game.path("log.txt"));
   EXPECT_TRUE(has_text(log, "uid: 5000\n")) << "the ship and 4,999 bullets";

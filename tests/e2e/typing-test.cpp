@@ -14,11 +14,6 @@ Strs key_command(const Strs& keys) {
   return command;
 }
 
-void enter(Game_driver& game, const Str& line) {
-  game.type(line);
-  game.press({"Return"});
-}
-
 TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
   Game_driver game;
   game.configure();
@@ -31,11 +26,11 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
   // A move of the cursor, which must not wait for the line typed next.
   game.type("print ac");
   game.send_in_one_poll({key_command({"Left", "b", "Return"})});
-  enter(game, "print END");
+  game.enter("print END");
   // An Alt+Enter ends no line.
   game.type("print FS");
   game.press({"alt+Return", "alt+Return"});
-  enter(game, " 2");
+  game.enter(" 2");
   game.wait_for_output("FS");
   // The clear and the paste in their turn, behind a move that waits for the step.
   game.display().set_clipboard("STE");
@@ -51,8 +46,8 @@ TEST(Typing, TheLineThatEnterEndsIsTheTextAsTypedUpToThatEnter) {
   // The first frames come once the long line has run, and after the steps that the game owes by then.
   game.wait_for_frames(3);
   game.press({"grave"});
-  enter(game, "scene_order");
-  enter(game, "exit");
+  game.enter("scene_order");
+  game.enter("exit");
   ASSERT_EQ(game.wait_for_exit(), 0);
 
   const Str log = read_text(game.path("log.txt"));

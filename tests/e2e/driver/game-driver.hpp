@@ -39,6 +39,11 @@ public:
   void release(const Str& key) { send({"keyup", key}); }
   /// Types ASCII text in one poll. A letter bound to a virtual key counts as a tap of it, as a pressed one does.
   void type(const Str& text) { send({"type", "--delay", "0", "--", text}); }
+  /// Types a line and presses Return, as into the console.
+  void enter(const Str& line) {
+    type(line);
+    press({"Return"});
+  }
   void right_click() { send({"click", "3"}); }
   /// Runs these xdotool commands in turn while the game is frozen, so that it takes all that they send in one poll.
   /// Unless `wait` is false, it then waits for frames as the other sends do; while a long step holds the game, none
